@@ -1,0 +1,27 @@
+#include "app/ostrik_app.h"
+
+#include <QStyle>
+#include <QStyleFactory>
+
+Ostrik::Ostrik(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_version{1,
+                4,
+                0,
+                0,
+                3,
+                QStringLiteral("Telvanor Audio"),
+                QStringLiteral("1.4"),
+                QStringLiteral("Ostrik PRO")}
+{
+    setApplicationName(QStringLiteral("Ostrik"));
+    setApplicationDisplayName(QStringLiteral("Ostrik"));
+    setApplicationVersion(m_version.version);
+    setOrganizationName(m_version.company);
+    setDesktopFileName(QStringLiteral("ostrik"));
+    // One look on every desktop: the pictures are drawn for a light window.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        setStyle(style);
+        setPalette(style->standardPalette());
+    }
+}

@@ -1,0 +1,27 @@
+#include "panels/fondo_comp.h"
+
+#include <array>
+
+namespace {
+
+using namespace ostrik;
+
+constexpr std::array<ControlRow, 1> kControls = {{
+    {.name = "Canvas1",
+     .kind = ControlKind::Canvas,
+     .left = 2,
+     .top = 3,
+     .width = 413,
+     .height = 294,
+     .picture = PictureId::FondoTABComp,
+     .transparent = true},
+}};
+
+} // namespace
+
+FondoCOMP::FondoCOMP()
+{
+    resize(416, 302);
+    setVisible(false);
+    createControls(kControls);
+}

@@ -1,0 +1,6 @@
+#include "panels/frequencies.h"
+
+Frequencies::Frequencies()
+{
+    resize(598, 309);
+}

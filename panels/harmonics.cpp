@@ -1,0 +1,6 @@
+#include "panels/harmonics.h"
+
+Harmonics::Harmonics()
+{
+    resize(598, 309);
+}

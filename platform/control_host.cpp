@@ -1,0 +1,334 @@
+#include "platform/control_host.h"
+
+#include "platform/controls.h"
+
+#include <QEnterEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcut>
+
+#include <algorithm>
+#include <functional>
+
+namespace ostrik {
+
+std::string_view eventName(Event event)
+{
+    switch (event) {
+    case Event::MouseDown:
+        return "MouseDown";
+    case Event::MouseUp:
+        return "MouseUp";
+    case Event::MouseMove:
+        return "MouseMove";
+    case Event::MouseEnter:
+        return "MouseEnter";
+    case Event::MouseExit:
+        return "MouseExit";
+    case Event::Pressed:
+        return "Pressed";
+    }
+    return {};
+}
+
+QString Binding::handlerName() const
+{
+    const std::string_view e = eventName(event);
+    return control + u'_' + QString::fromLatin1(e.data(), qsizetype(e.size()));
+}
+
+// Turns Qt's input events on bound controls into the host's events.
+class EventRelay : public QObject
+{
+public:
+    explicit EventRelay(ControlHost *host)
+        : QObject(host)
+        , m_host(host)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        const ControlRow *row = control ? m_host->rowOf(control) : nullptr;
+        if (!row)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return deliver(*row, control, Event::MouseDown, mousePos(event));
+        case QEvent::MouseButtonRelease:
+            deliver(*row, control, Event::MouseUp, mousePos(event));
+            return false;
+        case QEvent::MouseMove:
+            // Moves with a button held are drags, not moves.
+            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                deliver(*row, control, Event::MouseMove, mousePos(event));
+            return false;
+        case QEvent::Enter:
+            deliver(*row, control, Event::MouseEnter,
+                    static_cast<QEnterEvent *>(event)->position().toPoint());
+            return false;
+        case QEvent::Leave:
+            deliver(*row, control, Event::MouseExit, {});
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    bool deliver(const ControlRow &row, QWidget *control, Event event, QPoint pos)
+    {
+        if (!row.events.contains(event))
+            return false;
+        return m_host->handleEvent(row, control, event, pos) && event == Event::MouseDown;
+    }
+
+private:
+    static QPoint mousePos(QEvent *event)
+    {
+        return static_cast<QMouseEvent *>(event)->position().toPoint();
+    }
+
+    ControlHost *m_host;
+};
+
+ControlHost::ControlHost(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+    , m_relay(new EventRelay(this))
+{
+}
+
+ControlHost::~ControlHost()
+{
+    // The controls outlive this part of the object while the widget tears down;
+    // their events must no longer reach it.
+    delete m_relay;
+}
+
+QWidget *ControlHost::findControl(std::string_view name) const
+{
+    return m_controls.value(QString::fromUtf8(name.data(), qsizetype(name.size())), nullptr);
+}
+
+const ControlRow *ControlHost::rowOf(const QWidget *control) const
+{
+    return m_rows.value(control, nullptr);
+}
+
+QRect ControlHost::hostRect(const QWidget *control) const
+{
+    return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+}
+
+bool ControlHost::handleEvent(const ControlRow &, QWidget *, Event, QPoint)
+{
+    return false;
+}
+
+void ControlHost::createControls(ControlTable table)
+{
+    for (const ControlRow &row : table) {
+        QWidget *control = createOne(row);
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        control->setObjectName(name);
+        m_controls.insert(name, control);
+        m_rows.insert(control, &row);
+        m_order.push_back(name);
+        bindEvents(row, control);
+    }
+}
+
+// The widget that a control's window coordinates are placed in: the host, a page
+// of a tab or page panel, or another control.
+QWidget *ControlHost::contentFor(const ControlRow &row) const
+{
+    if (row.parent.empty())
+        return const_cast<ControlHost *>(this);
+    QWidget *parent = findControl(row.parent);
+    if (!parent)
+        throw ControlLookupError("parent " + std::string(row.parent) + " of "
+                                 + std::string(row.name) + " is not created yet");
+    const int page = row.page - 1;
+    if (auto *tabs = qobject_cast<TabPanel *>(parent);
+        tabs && page >= 0 && page < tabs->pageCount())
+        return tabs->page(page);
+    if (auto *pages = qobject_cast<PagePanel *>(parent);
+        pages && page >= 0 && page < pages->count())
+        return pages->widget(page);
+    return parent;
+}
+
+QWidget *ControlHost::createOne(const ControlRow &row)
+{
+    QWidget *content = contentFor(row);
+    const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+    QWidget *control = nullptr;
+
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto *label = new Label(content);
+        label->setTextColour(row.textColour == kNoColour ? 0 : row.textColour);
+        label->setAlign(row.align);
+        label->setText(text);
+        control = label;
+        break;
+    }
+    case ControlKind::Canvas: {
+        auto *canvas = new Canvas(content);
+        canvas->setBackdrop(picture(row.picture));
+        control = canvas;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto *button = new PushButton(content);
+        button->setText(text);
+        control = button;
+        break;
+    }
+    case ControlKind::TextField: {
+        auto *field = new TextField(content);
+        if (row.fillColour != kNoColour)
+            field->setBackgroundColour(row.fillColour);
+        field->setTextColour(row.textColour == kNoColour ? 0 : row.textColour);
+        field->setMaxTyped(row.maxTyped);
+        field->setAlignment(row.align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+        field->setPlaceholderText(QString::fromUtf8(row.hint.data(), qsizetype(row.hint.size())));
+        field->setText(text);
+        control = field;
+        break;
+    }
+    case ControlKind::TabPanel: {
+        auto *tabs = new TabPanel(content);
+        tabs->setPages(text.split(u'\n'));
+        control = tabs;
+        break;
+    }
+    case ControlKind::PagePanel: {
+        auto *pages = new PagePanel(content);
+        pages->setPageCount(row.pageCount);
+        control = pages;
+        break;
+    }
+    case ControlKind::Separator:
+        control = new Separator(content);
+        break;
+    case ControlKind::Rectangle: {
+        auto *rectangle = new RectangleControl(content);
+        rectangle->setColours(row.borderColour == kNoColour ? 0 : row.borderColour,
+                              row.fillColour == kNoColour ? 0xFFFFFF : row.fillColour);
+        control = rectangle;
+        break;
+    }
+    case ControlKind::ImageViewer: {
+        auto *viewer = new ImageViewer(content);
+        viewer->setImage(picture(row.picture));
+        control = viewer;
+        break;
+    }
+    case ControlKind::ProgressWheel:
+        control = new ProgressWheel(content);
+        break;
+    case ControlKind::Container:
+        if (!row.container)
+            throw ControlLookupError("container " + std::string(row.name) + " has no class");
+        control = row.container();
+        control->setParent(content);
+        break;
+    }
+
+    // A container's own place, size and visibility give way to the instance's.
+    const QPoint origin = content->mapTo(this, QPoint(0, 0));
+    control->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
+    if (row.kind == ControlKind::Label || row.kind == ControlKind::PushButton
+        || row.kind == ControlKind::TextField || row.kind == ControlKind::TabPanel) {
+        QFont font = control->font();
+        if (row.font.name != "System") {
+            // A named face that is not installed falls back to a serif.
+            const QString named
+                = QString::fromUtf8(row.font.name.data(), qsizetype(row.font.name.size()));
+            font.setFamilies({named, named.section(u' ', 0, 0), QStringLiteral("DejaVu Serif"),
+                              QStringLiteral("serif")});
+            font.setStyleHint(QFont::Serif);
+        }
+        if (row.font.size > 0)
+            font.setPointSize(row.font.size);
+        font.setBold(row.font.bold);
+        control->setFont(font);
+    }
+    if (!row.tooltip.empty())
+        control->setToolTip(QString::fromUtf8(row.tooltip.data(), qsizetype(row.tooltip.size())));
+    control->setEnabled(row.enabled);
+    control->setVisible(row.visible);
+    if (row.isDefault) {
+        if (auto *button = qobject_cast<QPushButton *>(control)) {
+            for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+                auto *shortcut = new QShortcut(key, this);
+                connect(shortcut, &QShortcut::activated, button, [button] {
+                    if (button->isEnabled())
+                        button->click();
+                });
+            }
+        }
+    }
+    return control;
+}
+
+void ControlHost::bindEvents(const ControlRow &row, QWidget *control)
+{
+    if (row.events.size() == 0)
+        return;
+    const QString name = control->objectName();
+    bool watchMouse = false;
+    for (Event e : row.events) {
+        m_bindings.push_back({name, e});
+        if (e == Event::Pressed) {
+            auto *button = qobject_cast<QAbstractButton *>(control);
+            if (!button)
+                throw ControlLookupError(std::string(row.name) + " cannot be pressed");
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, &row, button] { handleEvent(row, button, Event::Pressed, {}); });
+        } else {
+            watchMouse = true;
+        }
+    }
+    if (watchMouse) {
+        control->setMouseTracking(true);
+        control->installEventFilter(m_relay);
+    }
+}
+
+void ControlHost::settleFocusOrder()
+{
+    const QRect area = rect();
+    std::vector<QWidget *> chain;
+    std::function<void(QWidget *)> collect = [&](QWidget *parent) {
+        std::vector<QWidget *> children;
+        for (QObject *child : parent->children())
+            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+                children.push_back(w);
+        std::stable_sort(children.begin(), children.end(), [this](QWidget *a, QWidget *b) {
+            const ControlRow *ra = rowOf(a);
+            const ControlRow *rb = rowOf(b);
+            return (ra ? ra->tabIndex : 0) < (rb ? rb->tabIndex : 0);
+        });
+        for (QWidget *w : children) {
+            const ControlRow *row = rowOf(w);
+            if (!hostRect(w).intersects(area)) {
+                // Keyboard focus never reaches a control parked outside the window.
+                w->setFocusPolicy(Qt::NoFocus);
+                continue;
+            }
+            if (row && !row->tabStop && (w->focusPolicy() & Qt::TabFocus))
+                w->setFocusPolicy(Qt::ClickFocus);
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain.push_back(w);
+            collect(w);
+        }
+    };
+    collect(this);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+} // namespace ostrik

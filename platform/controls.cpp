@@ -1,0 +1,290 @@
+#include "platform/controls.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTabBar>
+
+namespace ostrik {
+
+namespace {
+
+QColor toColor(Rgb colour)
+{
+    return QColor::fromRgb(static_cast<QRgb>(colour) | 0xFF000000u);
+}
+
+Qt::Alignment toQt(Align align)
+{
+    switch (align) {
+    case Align::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Default:
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void drawPicture(QWidget *widget, const Picture *picture, QPoint at)
+{
+    if (!picture)
+        return;
+    QPainter painter(widget);
+    painter.drawPixmap(at, picture->forRatio(widget->devicePixelRatioF()));
+}
+
+} // namespace
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(toQt(Align::Default));
+    setTextColour(0);
+}
+
+void Label::setTextColour(Rgb colour)
+{
+    m_colour = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toColor(colour));
+    setPalette(p);
+}
+
+void Label::setAlign(Align align)
+{
+    setAlignment(toQt(align));
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QFont shown = font();
+    const int available = contentsRect().width();
+    const int needed = QFontMetrics(shown).horizontalAdvance(text());
+    if (needed > available && available > 0) {
+        const qreal points = shown.pointSizeF() > 0 ? shown.pointSizeF() : 9.0;
+        shown.setPointSizeF(qMax(5.0, points * available / needed));
+    }
+    painter.setFont(shown);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+}
+
+Canvas::Canvas(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Canvas::setBackdrop(const Picture *picture)
+{
+    if (picture == m_backdrop)
+        return;
+    m_backdrop = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    drawPicture(this, m_backdrop, QPoint(0, 0));
+}
+
+PushButton::PushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+TextField::TextField(QWidget *parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_maxTyped <= 0 || text.size() <= m_maxTyped || !isModified())
+            m_accepted = text;
+    });
+    connect(this, &QLineEdit::textEdited, this, &TextField::onEdited);
+    setTextColour(0);
+}
+
+// What the user types may not make the text longer than the limit; text that the
+// program sets is kept whole, and so is deleting from it.
+void TextField::onEdited(const QString &text)
+{
+    if (m_maxTyped > 0 && text.size() > m_maxTyped && text.size() > m_accepted.size()) {
+        const int cursor = cursorPosition() - (text.size() - m_accepted.size());
+        const QString previous = m_accepted;
+        setText(previous);
+        setCursorPosition(qBound(0, cursor, int(previous.size())));
+        return;
+    }
+    m_accepted = text;
+}
+
+void TextField::setTextColour(Rgb colour)
+{
+    m_textColour = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Text, toColor(colour));
+    setPalette(p);
+}
+
+void TextField::setBackgroundColour(Rgb colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toColor(colour));
+    setPalette(p);
+}
+
+TabPanel::TabPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_bar(new QTabBar(this))
+    , m_pages(new QStackedWidget(this))
+{
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setUsesScrollButtons(false);
+    m_bar->setFocusPolicy(Qt::TabFocus);
+    connect(m_bar, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+}
+
+void TabPanel::setPages(const QStringList &captions)
+{
+    for (const QString &caption : captions) {
+        m_bar->addTab(caption);
+        auto *page = new QWidget(m_pages);
+        m_pages->addWidget(page);
+    }
+    m_bar->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);
+    resizeEvent(nullptr);
+}
+
+int TabPanel::pageCount() const
+{
+    return m_pages->count();
+}
+
+QWidget *TabPanel::page(int index) const
+{
+    return m_pages->widget(index);
+}
+
+int TabPanel::selectedPage() const
+{
+    return m_bar->currentIndex();
+}
+
+void TabPanel::selectPage(int index)
+{
+    m_bar->setCurrentIndex(index);
+}
+
+void TabPanel::resizeEvent(QResizeEvent *)
+{
+    m_bar->setGeometry(0, 0, width(), kTabBarHeight);
+    m_pages->setGeometry(0, kTabBarHeight, width(), height() - kTabBarHeight);
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->widget(i)->setGeometry(m_pages->rect());
+}
+
+void TabPanel::paintEvent(QPaintEvent *)
+{
+    // A hairline under the tabs ties them to the page area below.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, kTabBarHeight - 1, width() - 1, kTabBarHeight - 1);
+}
+
+PagePanel::PagePanel(QWidget *parent)
+    : QStackedWidget(parent)
+{
+}
+
+void PagePanel::setPageCount(int count)
+{
+    while (this->count() < count)
+        addWidget(new QWidget(this));
+}
+
+Separator::Separator(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Separator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int y = height() / 2;
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, QPalette::Mid));
+    painter.drawLine(0, y - 1, width() - 1, y - 1);
+    painter.setPen(palette().color(group, QPalette::Light));
+    painter.drawLine(0, y, width() - 1, y);
+}
+
+RectangleControl::RectangleControl(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void RectangleControl::setColours(Rgb border, Rgb fill)
+{
+    m_border = border;
+    m_fill = fill;
+    update();
+}
+
+void RectangleControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toColor(m_fill));
+    painter.setPen(toColor(m_border));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+ImageViewer::ImageViewer(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void ImageViewer::setImage(const Picture *picture)
+{
+    m_image = picture;
+    update();
+}
+
+void ImageViewer::paintEvent(QPaintEvent *)
+{
+    if (!m_image)
+        return;
+    const QSize s = m_image->size();
+    drawPicture(this, m_image, QPoint((width() - s.width()) / 2, (height() - s.height()) / 2));
+}
+
+ProgressWheel::ProgressWheel(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void ProgressWheel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = QRectF(rect()).center();
+    const qreal outer = qMin(width(), height()) / 2.0 - 1;
+    for (int spoke = 0; spoke < 8; ++spoke) {
+        QColor c = palette().color(QPalette::WindowText);
+        c.setAlphaF(0.25 + 0.09 * spoke);
+        painter.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(spoke * 45.0);
+        painter.drawLine(QPointF(0, -outer * 0.45), QPointF(0, -outer));
+        painter.restore();
+    }
+}
+
+} // namespace ostrik

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "platform/control_row.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QWidget>
+
+class QTabBar;
+
+namespace ostrik {
+
+// The control classes that windows are built from. Each carries the laid-out
+// settings that Qt has no property for, so that code and tests can read them back.
+
+// A one-line text label in one opaque colour. A text wider than the label is drawn
+// in a smaller size so that it shows whole rather than cut off.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+    void setTextColour(Rgb colour);
+    Rgb textColour() const { return m_colour; }
+    void setAlign(Align align);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Rgb m_colour = 0;
+};
+
+// A drawing surface that shows a backdrop picture at its top left corner.
+class Canvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget *parent = nullptr);
+    void setBackdrop(const Picture *picture);
+    const Picture *backdrop() const { return m_backdrop; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const Picture *m_backdrop = nullptr;
+};
+
+// A push button; Pressed is its click.
+class PushButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget *parent = nullptr);
+};
+
+// A single-line text field. Its typing limit applies to what the user types;
+// text set by the program is shown whole.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextField(QWidget *parent = nullptr);
+    void setMaxTyped(int count) { m_maxTyped = count; }
+    int maxTyped() const { return m_maxTyped; }
+    void setTextColour(Rgb colour);
+    Rgb textColour() const { return m_textColour; }
+    void setBackgroundColour(Rgb colour);
+
+private:
+    void onEdited(const QString &text);
+
+    int m_maxTyped = 0;
+    QString m_accepted;
+    Rgb m_textColour = 0;
+};
+
+// Pages under a row of small tabs; the page area starts kTabBarHeight below the top.
+class TabPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kTabBarHeight = 22;
+
+    explicit TabPanel(QWidget *parent = nullptr);
+    void setPages(const QStringList &captions);
+    int pageCount() const;
+    QWidget *page(int index) const; // from 0
+    int selectedPage() const;
+    void selectPage(int index);
+    QTabBar *tabBar() const { return m_bar; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QTabBar *m_bar;
+    QStackedWidget *m_pages;
+};
+
+// Pages without tabs; only code selects the page shown.
+class PagePanel : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    explicit PagePanel(QWidget *parent = nullptr);
+    void setPageCount(int count);
+    int selectedPanelIndex() const { return currentIndex(); }
+    void setSelectedPanelIndex(int index) { setCurrentIndex(index); }
+};
+
+// A horizontal divider line centred in its box.
+class Separator : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Separator(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A filled rectangle with a one-pixel border.
+class RectangleControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RectangleControl(QWidget *parent = nullptr);
+    void setColours(Rgb border, Rgb fill);
+    Rgb borderColour() const { return m_border; }
+    Rgb fillColour() const { return m_fill; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Rgb m_border = 0;
+    Rgb m_fill = 0xFFFFFF;
+};
+
+// Shows a picture centred in its box.
+class ImageViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageViewer(QWidget *parent = nullptr);
+    void setImage(const Picture *picture);
+    const Picture *image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const Picture *m_image = nullptr;
+};
+
+// A small busy indicator, drawn still: nothing drives it.
+class ProgressWheel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProgressWheel(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace ostrik

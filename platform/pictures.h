@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+#include <string_view>
+
+namespace ostrik {
+
+// The program's named pictures. Each is read from a PNG file of the same name in
+// the resources folder on first use and kept for the life of the process; a
+// picture that failed to load is tried again at its next use.
+#define OSTRIK_PICTURES(X) \
+    X(Principal_60)        \
+    X(mouse)               \
+    X(FondoTAB01)          \
+    X(FondoTABComp)        \
+    X(BTN_NORMAL_MOVE)     \
+    X(BTN_NORMAL_SOFT)     \
+    X(BTN_NORMAL_PRESS)    \
+    X(BTNDottedPRESS)      \
+    X(BTNDottedSOFT)       \
+    X(BTNDottedMOVE)       \
+    X(BTNTRIPLETMOVE)      \
+    X(BTNTRIPLETPRESS)     \
+    X(BTNTRIPLETSOFT)      \
+    X(FONDO)               \
+    X(FondoReverb1)        \
+    X(CheckON)             \
+    X(CheckOFF)            \
+    X(Frecuencias)         \
+    X(Harmonics_)
+
+enum class PictureId {
+    None = -1,
+#define OSTRIK_PICTURE_ENUM(name) name,
+    OSTRIK_PICTURES(OSTRIK_PICTURE_ENUM)
+#undef OSTRIK_PICTURE_ENUM
+};
+
+inline constexpr std::array<std::string_view, 19> kPictureNames = {
+#define OSTRIK_PICTURE_NAME(name) #name,
+    OSTRIK_PICTURES(OSTRIK_PICTURE_NAME)
+#undef OSTRIK_PICTURE_NAME
+};
+
+// A loaded picture with its optional double- and triple-resolution variants.
+class Picture
+{
+public:
+    explicit Picture(std::array<QPixmap, 3> variants);
+
+    // Logical size, that of the normal-resolution variant.
+    QSize size() const { return m_variants[0].size(); }
+    // The variant that fits a device pixel ratio best, its ratio set so that it
+    // paints at the logical size.
+    const QPixmap &forRatio(qreal devicePixelRatio) const;
+    const QPixmap &base() const { return m_variants[0]; }
+
+private:
+    std::array<QPixmap, 3> m_variants;
+};
+
+// The getter of a picture: the cached picture, or a fresh load attempt; nullptr
+// when the file could not be read.
+const Picture *picture(PictureId id);
+
+namespace Pictures {
+#define OSTRIK_PICTURE_GETTER(name)      \
+    inline const Picture *name()         \
+    {                                    \
+        return picture(PictureId::name); \
+    }
+OSTRIK_PICTURES(OSTRIK_PICTURE_GETTER)
+#undef OSTRIK_PICTURE_GETTER
+} // namespace Pictures
+
+// The folder the pictures are read from: "resources" beside the executable, else
+// the installed data folder. Tests point it elsewhere.
+QString pictureFolder();
+void setPictureFolder(const QString &folder);
+
+// How many times the file of a picture has been read (successfully or not).
+int pictureLoadCount(PictureId id);
+
+} // namespace ostrik

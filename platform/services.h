@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// The desktop services the program uses: cursors, tooltips, message boxes, the
+// clipboard, the default browser and the main screen.
+namespace ostrik::services {
+
+enum class CursorShape { Standard, FingerPointer, Copy };
+void setCursor(QWidget *control, CursorShape shape);
+
+QPoint mousePosition(); // screen coordinates
+void showTooltip(const QString &text, QPoint screenPos);
+void hideTooltip();
+
+// A modal message box with one text and one button.
+void messageBox(const QString &text);
+
+void setClipboardText(const QString &text);
+
+// Opens an address in the default browser; the outcome is not reported.
+void showUrl(const QString &url);
+
+QSize mainScreenAvailableSize();
+
+} // namespace ostrik::services

@@ -1,0 +1,90 @@
+#include "core/placement.h"
+
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+
+namespace ostrik::core {
+namespace {
+
+struct OriginCase
+{
+    const char *name;
+    int available;
+    int size;
+    int expected;
+};
+
+std::ostream &operator<<(std::ostream &os, const OriginCase &c)
+{
+    return os << c.name;
+}
+
+class CentredOrigin : public ::testing::TestWithParam<OriginCase>
+{
+};
+
+TEST_P(CentredOrigin, TruncatesTowardZero)
+{
+    const OriginCase &c = GetParam();
+    EXPECT_EQ(centredOrigin(c.available, c.size), c.expected);
+}
+
+const OriginCase kOriginCases[] = {
+    {"full_hd_width", 1920, 660, 630},
+    {"height", 1050, 800, 125},
+    {"odd_difference", 1053, 800, 126},
+    {"negative_odd_difference_toward_zero", 767, 800, -16},
+    {"negative_even_difference", 600, 660, -30},
+    {"same_size", 800, 800, 0},
+    {"difference_of_one", 801, 800, 0},
+    {"difference_of_minus_one", 799, 800, 0},
+    {"extreme_positive_no_overflow", INT_MAX, INT_MIN, INT_MAX},
+    {"extreme_negative_no_overflow", INT_MIN, INT_MAX, -INT_MAX},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CentredOrigin, ::testing::ValuesIn(kOriginCases), test::CaseName());
+
+struct OverCase
+{
+    const char *name;
+    int origin;
+    int size;
+    int targetSize;
+    int expected;
+};
+
+std::ostream &operator<<(std::ostream &os, const OverCase &c)
+{
+    return os << c.name;
+}
+
+class CentredOver : public ::testing::TestWithParam<OverCase>
+{
+};
+
+TEST_P(CentredOver, TruncatesTowardZero)
+{
+    const OverCase &c = GetParam();
+    EXPECT_EQ(centredOver(c.origin, c.size, c.targetSize), c.expected);
+}
+
+const OverCase kOverCases[] = {
+    {"about_box_horizontally", 630, 660, 482, 719},
+    {"about_box_vertically", 125, 800, 142, 454},
+    {"web_window_same_width", 630, 660, 660, 630},
+    {"web_window_same_height", 125, 800, 800, 125},
+    {"negative_half_toward_zero", -100, 660, 661, -100},
+    {"positive_half_toward_zero", 100, 660, 661, 99},
+    {"larger_target_goes_negative", 0, 100, 300, -100},
+    {"huge_clamps_high", INT_MAX, INT_MAX, 0, INT_MAX},
+    {"huge_clamps_low", INT_MIN, 0, INT_MAX, INT_MIN},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CentredOver, ::testing::ValuesIn(kOverCases), test::CaseName());
+
+} // namespace
+} // namespace ostrik::core

@@ -1,0 +1,145 @@
+# shellcheck shell=bash
+# Sourced by every end-to-end test script. Runs the real Ostrik program on a private Xvfb
+# server and drives it as a person would: mouse clicks and key strokes through xdotool, the
+# clipboard through xclip, screenshots through ImageMagick's import.
+#
+# A test script is called as `SCRIPT OSTRIK-EXECUTABLE`; screenshots and logs go to
+# $OSTRIK_TEST_ARTIFACTS (the build tree's test-artifacts folder when run by CTest).
+# Every wait is bounded; the exit trap ends ostrik and Xvfb whatever happens.
+set -euo pipefail
+
+E2E_NAME=$(basename "$0" .sh)
+OSTRIK=${1:?usage: $0 OSTRIK-EXECUTABLE}
+E2E_ARTIFACTS=${OSTRIK_TEST_ARTIFACTS:-$PWD/test-artifacts}
+E2E_WORK=$(mktemp -d)
+OSTRIK_PID=""
+E2E_WID=""
+mkdir -p "$E2E_ARTIFACTS"
+
+# shellcheck source-path=SCRIPTDIR source=../../scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+e2e_log()
+{
+    echo "$E2E_NAME: $*"
+}
+
+e2e_fail()
+{
+    echo "$E2E_NAME: FAIL: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool xclip xwininfo xprop import identify; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (run scripts/setup.sh)"
+done
+[[ -x $OSTRIK ]] || e2e_fail "$OSTRIK is not an executable"
+
+e2e_cleanup()
+{
+    local status=$?
+    trap - EXIT
+    if ((status != 0)); then
+        if [[ -n $E2E_WID && -n $OSTRIK_PID ]] && pid_running "$OSTRIK_PID"; then
+            e2e_screenshot "$E2E_NAME-failure" || true
+        fi
+        if [[ -s $E2E_ARTIFACTS/$E2E_NAME.ostrik.log ]]; then
+            echo "--- ostrik's output ($E2E_ARTIFACTS/$E2E_NAME.ostrik.log):" >&2
+            tail -n 30 "$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" >&2
+        fi
+    fi
+    stop_child "$OSTRIK_PID"
+    xvfb_stop
+    rm -rf "$E2E_WORK"
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# xdo ARGS...: xdotool, ended after 15 s.
+xdo()
+{
+    timeout 15 xdotool "$@"
+}
+
+# e2e_start_ostrik: starts Xvfb and ostrik, waits (30 s at most) for the visible window titled
+# "Ostrik" and sets E2E_WID to its X window id.
+e2e_start_ostrik()
+{
+    xvfb_start "$E2E_ARTIFACTS/$E2E_NAME.xvfb.log" || e2e_fail "Xvfb did not start"
+    mkdir -m 700 "$E2E_WORK/runtime"
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+        XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$OSTRIK" >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
+    OSTRIK_PID=$!
+    E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
+        head -n 1) || true
+    [[ -n $E2E_WID ]] || e2e_fail "no visible window titled \"Ostrik\" within 30 s"
+    e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
+}
+
+# e2e_window_size: prints the client area of the window as "WIDTH HEIGHT".
+e2e_window_size()
+{
+    timeout 10 xwininfo -id "$E2E_WID" |
+        awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
+}
+
+# e2e_click X Y: a left click at window coordinates (X, Y).
+e2e_click()
+{
+    xdo mousemove --window "$E2E_WID" --sync "$1" "$2" click 1
+}
+
+# e2e_type TEXT: types TEXT into the widget that has the keyboard focus in the window.
+e2e_type()
+{
+    xdo windowfocus --sync "$E2E_WID"
+    xdo type --delay 20 -- "$1"
+}
+
+# e2e_key KEY...: presses keys by their X names (Return, Tab, ctrl+a).
+e2e_key()
+{
+    xdo windowfocus --sync "$E2E_WID"
+    xdo key --delay 20 -- "$@"
+}
+
+# e2e_clipboard: prints the text on the clipboard (nothing if it is empty).
+e2e_clipboard()
+{
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# e2e_wait_clipboard TEXT [SECONDS]: waits (default 5 s) until the clipboard holds TEXT.
+e2e_wait_clipboard()
+{
+    local deadline=$((SECONDS + ${2:-5})) text=""
+    while ((SECONDS <= deadline)); do
+        text=$(e2e_clipboard)
+        [[ $text == "$1" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "the clipboard holds \"$text\", expected \"$1\""
+}
+
+# e2e_screenshot NAME [root]: saves the window (or the whole screen) as NAME.png among the
+# test artifacts and prints the file's path.
+e2e_screenshot()
+{
+    local file=$E2E_ARTIFACTS/$1.png target=$E2E_WID
+    [[ ${2:-} == root ]] && target=root
+    timeout 20 import -window "$target" "$file" || e2e_fail "no screenshot of $target"
+    echo "$file"
+}
+
+# e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within 5 s.
+e2e_quit()
+{
+    e2e_click 230 86
+    local status=0
+    wait_child "$OSTRIK_PID" 5 || status=$?
+    ((status != 124)) || e2e_fail "ostrik still runs 5 s after a click on Quit"
+    OSTRIK_PID=""
+    ((status == 0)) || e2e_fail "ostrik ended with exit status $status after Quit"
+    e2e_log "Quit ended ostrik with exit status 0"
+}

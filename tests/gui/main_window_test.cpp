@@ -1,0 +1,48 @@
+// The main window's single instance, its opening and the state it leaves.
+
+#include "core/variables_globales.h"
+#include "main_window/off_menu.h"
+#include "main_window/principal.h"
+
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ostrik::core::Currency;
+
+TEST(Principal, IsMadeAndOpenedOnceAndFoundAgain)
+{
+    Principal *first = Principal::instance();
+    Principal *second = Principal::instance();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(Principal::openingCount(), 1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(OFFmenu::instance(), OFFmenu::instance());
+    EXPECT_TRUE(OFFmenu::instance()->actions().isEmpty());
+}
+
+TEST(Principal, OpeningStartsBothPanelsOnNoteAOctaveZero)
+{
+    Principal::instance();
+    namespace G = VariablesGlobales;
+    EXPECT_EQ(G::Version, "1.4.1");
+    EXPECT_EQ(G::ReverbFiguras, Currency::fromInt(1));
+    EXPECT_EQ(G::NOTA2, Currency::fromRaw(275000));
+    EXPECT_EQ(G::NOTA2_Armo, Currency::fromRaw(275000));
+    EXPECT_EQ(G::FRECUENCIA, Currency::fromInt(55));
+    EXPECT_EQ(G::Armo_QuintoGrado_, Currency::fromRaw(824069));
+    EXPECT_EQ(G::Armo3, Currency::fromRaw(1648200));
+}
+
+TEST(Principal, ControlsShowTheirPictures)
+{
+    Principal *w = Principal::instance();
+    EXPECT_EQ(w->BTNNORMAL()->backdrop(), ostrik::Pictures::BTN_NORMAL_SOFT());
+    EXPECT_EQ(w->CheckVeryFast()->backdrop(), ostrik::Pictures::CheckOFF());
+    EXPECT_EQ(w->Logo()->image(), ostrik::Pictures::Principal_60());
+    EXPECT_NE(w->FondoCOMP1()->Canvas1()->backdrop(), nullptr);
+}
+
+} // namespace

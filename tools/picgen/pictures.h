@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The catalogue of generated pictures: each has a file name, a size in pixels and
+// a function that paints it into a transparent image of that size.
+namespace picgen {
+
+using PaintFunction = std::function<void(QPainter &p, QSize size)>;
+
+// One picture to generate.
+struct PictureJob
+{
+    QString fileName; // without folder, with ".png"
+    QSize size;
+    PaintFunction paint;
+};
+
+// Window backgrounds (backgrounds.cpp).
+void paintFondo(QPainter &p, QSize size);
+void paintNoteTable(QPainter &p, QSize size);
+void paintCompressor(QPainter &p, QSize size);
+void paintReverb(QPainter &p, QSize size);
+
+// Panels of the frequency and harmonics pages (panels.cpp).
+void paintFrequencies(QPainter &p, QSize size);
+void paintHarmonics(QPainter &p, QSize size);
+
+// Small controls and marks (marks.cpp).
+void paintCheckOn(QPainter &p, QSize size);
+void paintCheckOff(QPainter &p, QSize size);
+void paintLogo(QPainter &p, QSize size);
+void paintMouse(QPainter &p, QSize size);
+// The nine pictures of the three note-family buttons (rest, hover, chosen).
+std::vector<PictureJob> familyButtonJobs();
+
+std::vector<PictureJob> allPictures();
+
+} // namespace picgen

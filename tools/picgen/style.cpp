@@ -1,0 +1,361 @@
+#include "style.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+
+namespace picgen {
+
+namespace {
+
+constexpr const char *kFamily = "DejaVu Sans";
+
+// Row glyphs are a little smaller than the figures beside them.
+constexpr double kRowGlyphScale = 0.86;
+// Space between a caption and its value label, and between the label and its unit.
+constexpr double kCaptionGap = 7.0;
+constexpr double kUnitGap = 4.0;
+
+// The font and colour of one text role.
+struct RoleStyle
+{
+    int pixelSize;
+    bool bold;
+    double letterSpacing;
+    QColor colour;
+};
+
+RoleStyle roleStyle(Role role)
+{
+    switch (role) {
+    case Role::Caption:
+        return {12, true, 0.0, Colour::kCaption};
+    case Role::Name:
+        return {11, false, 0.0, Colour::kMuted};
+    case Role::Unit:
+        return {11, false, 0.0, Colour::kMuted};
+    case Role::Heading:
+        return {10, true, 1.4, Colour::kAccent};
+    case Role::SubHeading:
+        return {9, false, 0.8, Colour::kMuted};
+    case Role::Legend:
+        return {12, false, 0.0, Colour::kCaption};
+    case Role::Hint:
+        return {10, false, 0.0, Colour::kMuted};
+    case Role::Button:
+        return {12, true, 0.2, Colour::kCaption};
+    }
+    return {12, false, 0.0, Colour::kCaption};
+}
+
+} // namespace
+
+QFont font(int pixelSize, bool bold)
+{
+    QFont f(QString::fromLatin1(kFamily));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    // Fixed hinting and antialiasing so the pictures do not depend on the
+    // desktop's font configuration.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    f.setKerning(true);
+    return f;
+}
+
+QFont font(Role role)
+{
+    const RoleStyle s = roleStyle(role);
+    QFont f = font(s.pixelSize, s.bold);
+    if (s.letterSpacing != 0.0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, s.letterSpacing);
+    return f;
+}
+
+QColor colour(Role role)
+{
+    return roleStyle(role).colour;
+}
+
+double textWidth(const QString &text, const QFont &f)
+{
+    QFontMetricsF fm(f);
+    double w = fm.horizontalAdvance(text);
+    // Letter spacing is added after every character, the last one too.
+    if (f.letterSpacingType() == QFont::AbsoluteSpacing && !text.isEmpty())
+        w -= f.letterSpacing();
+    return w;
+}
+
+void drawText(QPainter &p, const QString &text, QPointF at, Anchor anchor, const QFont &f,
+              const QColor &c)
+{
+    const double w = textWidth(text, f);
+    double x = at.x();
+    if (anchor == Anchor::Right)
+        x -= w;
+    else if (anchor == Anchor::Centre)
+        x -= w / 2.0;
+    p.save();
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(QPointF(x, at.y()), text);
+    p.restore();
+}
+
+void drawTexts(QPainter &p, std::span<const Text> texts)
+{
+    for (const Text &t : texts)
+        drawText(p, QString::fromUtf8(t.text), QPointF(t.x, t.baseline), t.anchor, font(t.role),
+                 colour(t.role));
+}
+
+void drawHeading(QPainter &p, const QString &text, QPointF at, Anchor anchor)
+{
+    const QFont f = font(Role::Heading);
+    drawText(p, text, at, anchor, f, colour(Role::Heading));
+    double x = at.x();
+    if (anchor == Anchor::Right)
+        x -= 18.0;
+    else if (anchor == Anchor::Centre)
+        x -= 9.0;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::kAccent);
+    p.drawRoundedRect(QRectF(x, at.y() + 4.0, 18.0, 2.0), 1.0, 1.0);
+    p.restore();
+}
+
+void drawHeadings(QPainter &p, std::span<const Text> headings)
+{
+    for (const Text &h : headings)
+        drawHeading(p, QString::fromUtf8(h.text), QPointF(h.x, h.baseline), h.anchor);
+}
+
+void drawCard(QPainter &p, const QRectF &r, double radius, bool shadow)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (shadow) {
+        // A soft shadow: a few widening, fading layers below the card.
+        for (int i = 3; i >= 1; --i) {
+            QColor s(0x1B, 0x2A, 0x3A, 10 - 2 * i);
+            p.setBrush(s);
+            p.drawRoundedRect(r.adjusted(-i * 0.5, i * 0.6, i * 0.5, i * 1.2), radius + i,
+                              radius + i);
+        }
+    }
+    p.setBrush(Colour::kCard);
+    p.setPen(QPen(Colour::kCardBorder, 1.0));
+    p.drawRoundedRect(r, radius, radius);
+    p.restore();
+}
+
+void drawWell(QPainter &p, const QRectF &r, double radius, const QColor &fill, const QColor &border)
+{
+    p.save();
+    p.setBrush(fill);
+    p.setPen(QPen(border, 1.0));
+    p.drawRoundedRect(r, radius, radius);
+    p.restore();
+}
+
+void drawRule(QPainter &p, double x1, double x2, double y, const QColor &c, bool dashed)
+{
+    p.save();
+    QPen pen(c, 1.0);
+    if (dashed)
+        pen.setDashPattern({3.0, 3.0});
+    p.setPen(pen);
+    p.drawLine(QPointF(x1, y), QPointF(x2, y));
+    p.restore();
+}
+
+namespace {
+
+int flagCount(Glyph g)
+{
+    switch (g) {
+    case Glyph::Eighth:
+        return 1;
+    case Glyph::Sixteenth:
+        return 2;
+    case Glyph::ThirtySecond:
+        return 3;
+    case Glyph::SixtyFourth:
+        return 4;
+    case Glyph::Note128:
+        return 5;
+    case Glyph::Note256:
+        return 6;
+    case Glyph::Note512:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+QPainterPath ellipsePath(QPointF centre, double rx, double ry, double angle)
+{
+    QPainterPath e;
+    e.addEllipse(QPointF(0, 0), rx, ry);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    return t.map(e);
+}
+
+// A note head with its stem and flags; the head's centre is `head`.
+void drawNote(QPainter &p, QPointF head, bool hollow, int flags, const QColor &c,
+              double stemLength = 14.0)
+{
+    constexpr double rx = 3.9;
+    constexpr double ry = 2.75;
+    constexpr double tilt = -22.0;
+    QPainterPath outer = ellipsePath(head, rx, ry, tilt);
+    if (hollow) {
+        QPainterPath inner = ellipsePath(head, rx - 1.5, ry - 1.45, tilt);
+        outer = outer.subtracted(inner);
+    }
+    p.fillPath(outer, c);
+    // Many flags need a longer stem; they pack closer so the glyph stays small.
+    const double spacing = flags <= 3 ? 3.1 : (flags <= 5 ? 2.3 : 1.9);
+    const double length = stemLength + std::max(0, flags - 2) * spacing;
+    const double sx = head.x() + rx - 0.6;
+    const double top = head.y() - length;
+    p.fillRect(QRectF(sx - 0.6, top, 1.2, length), c);
+    QPen pen(c, flags <= 3 ? 1.35 : 1.05, Qt::SolidLine, Qt::RoundCap);
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < flags; ++i) {
+        const double y0 = top + i * spacing + 0.4;
+        const bool last = i == flags - 1;
+        QPainterPath f;
+        f.moveTo(sx, y0);
+        f.cubicTo(sx + 0.6, y0 + 2.4, sx + 4.8, y0 + 3.0, sx + 4.3, last ? y0 + 7.2 : y0 + 4.6);
+        p.drawPath(f);
+    }
+    p.restore();
+}
+
+} // namespace
+
+void drawGlyph(QPainter &p, Glyph g, QPointF baseLeft, const QColor &c, double scale)
+{
+    if (g == Glyph::None)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(baseLeft);
+    p.scale(scale, scale);
+    const QPointF head(4.2, -3.0);
+    switch (g) {
+    case Glyph::None:
+        break;
+    case Glyph::Whole: {
+        // Engraved whole note: a wide head with an inner oval tilted the other way.
+        QPainterPath outer = ellipsePath(QPointF(5.0, -3.4), 5.0, 3.4, 0.0);
+        outer = outer.subtracted(ellipsePath(QPointF(5.0, -3.4), 2.0, 2.9, -35.0));
+        p.fillPath(outer, c);
+        break;
+    }
+    case Glyph::Half:
+        drawNote(p, head, true, 0, c);
+        break;
+    case Glyph::DottedQuarter:
+        drawNote(p, head, false, 0, c);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(QPointF(head.x() + 7.2, head.y() - 0.6), 1.35, 1.35);
+        break;
+    case Glyph::Triplet: {
+        // Three eighths under one beam, with the tuplet number above.
+        constexpr double stemLength = 12.0;
+        const double heads[3] = {3.9, 11.1, 18.3};
+        for (double hx : heads)
+            drawNote(p, QPointF(hx, -3.0), false, 0, c, stemLength);
+        const double beamLeft = heads[0] + 3.3 - 0.6;
+        const double beamRight = heads[2] + 3.3 + 0.6;
+        p.fillRect(QRectF(beamLeft, -3.0 - stemLength, beamRight - beamLeft, 2.4), c);
+        p.setFont(font(9, true));
+        p.setPen(c);
+        p.drawText(QRectF(beamLeft, -3.0 - stemLength - 11.0, beamRight - beamLeft, 10.0),
+                   Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("3"));
+        break;
+    }
+    case Glyph::Room: {
+        // A room outline with two reflection arcs inside.
+        p.setPen(QPen(c, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(0.6, -13.4, 13.0, 12.8), 2.0, 2.0);
+        p.setPen(QPen(c, 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(0.5, -10.5, 7.0, 7.0), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(-2.5, -13.5, 13.0, 13.0), -50 * 16, 100 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(QPointF(3.2, -7.0), 1.3, 1.3);
+        break;
+    }
+    default: // the quarter and the flagged notes
+        drawNote(p, head, false, flagCount(g), c);
+        break;
+    }
+    p.restore();
+}
+
+double labelBaseline(const QRect &label)
+{
+    return label.top() + 16.5;
+}
+
+void drawValueColumn(QPainter &p, const ValueColumn &column)
+{
+    const QFont captionFont = font(Role::Caption);
+    const QFont nameFont = font(Role::Name);
+    const QFont unitFont = font(Role::Unit);
+    const QString unit = QString::fromUtf8(column.unit);
+    for (const ValueRow &row : column.rows) {
+        const QRectF label(row.label);
+        const double baseline = labelBaseline(row.label);
+        if (column.bandRight > column.bandLeft)
+            drawWell(p,
+                     QRectF(column.bandLeft, label.top() - 3.5, column.bandRight - column.bandLeft,
+                            label.height() + 7.0),
+                     6.0);
+        drawGlyph(p, row.caption.glyph, QPointF(column.glyphX, baseline + 1.5), Colour::kAccent,
+                  kRowGlyphScale);
+        if (row.caption.name)
+            drawText(p, QString::fromUtf8(row.caption.name), QPointF(column.nameX, baseline),
+                     Anchor::Left, nameFont, colour(Role::Name));
+        drawText(p, QString::fromUtf8(row.caption.caption),
+                 QPointF(label.left() - kCaptionGap, baseline), Anchor::Right, captionFont,
+                 colour(Role::Caption));
+        drawText(p, unit, QPointF(label.left() + label.width() + kUnitGap, baseline), Anchor::Left,
+                 unitFont, colour(Role::Unit));
+    }
+}
+
+void drawLegendColumn(QPainter &p, const LegendColumn &column)
+{
+    const QFont f = font(Role::Legend);
+    const double halfCap = QFontMetricsF(f).capHeight() / 2.0;
+    const std::size_t count = std::min(column.tops.size(), column.texts.size());
+    for (std::size_t i = 0; i < count; ++i)
+        drawText(p, QString::fromUtf8(column.texts[i]),
+                 QPointF(column.left + 16.0 + 6.0, column.tops[i] + 8.5 + halfCap), Anchor::Left, f,
+                 colour(Role::Legend));
+}
+
+void fillBackdrop(QPainter &p, const QRectF &r)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, Colour::kBackdropTop);
+    g.setColorAt(1.0, Colour::kBackdropBottom);
+    p.fillRect(r, g);
+}
+
+} // namespace picgen

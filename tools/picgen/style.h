@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+// The one visual style of every generated picture: palette, fonts and the drawing
+// primitives (cards, wells, headings, note glyphs, caption tables) they share.
+namespace picgen {
+
+namespace Colour {
+inline const QColor kBackdropTop{0xF6, 0xF8, 0xFB};
+inline const QColor kBackdropBottom{0xEC, 0xF0, 0xF5};
+inline const QColor kCard{0xFF, 0xFF, 0xFF};
+inline const QColor kCardBorder{0xD5, 0xDC, 0xE6};
+inline const QColor kWell{0xF3, 0xF6, 0xFA};
+inline const QColor kWellBorder{0xE2, 0xE8, 0xF0};
+inline const QColor kAccent{0x1D, 0x82, 0xAF};
+inline const QColor kAccentDark{0x15, 0x66, 0x8C};
+inline const QColor kAccentLight{0x2F, 0xB0, 0xCE};
+inline const QColor kCaption{0x3A, 0x46, 0x56};
+inline const QColor kMuted{0x7A, 0x86, 0x96};
+inline const QColor kFooter{0x26, 0x30, 0x3C};
+inline const QColor kFooterEdge{0x1A, 0x22, 0x2C};
+} // namespace Colour
+
+// What a piece of text is; it decides the font and the colour.
+enum class Role {
+    Caption, // row caption beside a value ("1/4", "Hold 1")
+    Name, // secondary row name in muted grey ("Quarter")
+    Unit, // unit after a value ("ms", "Hz")
+    Heading, // group heading, bold capitals with letter spacing, accent blue
+    SubHeading, // small muted capitals under or beside a heading
+    Legend, // legend beside a check box ("A", "Octave 3")
+    Hint, // small muted explanatory line
+    Button, // family button label
+};
+
+enum class Anchor { Left, Right, Centre };
+
+QFont font(Role role);
+QFont font(int pixelSize, bool bold);
+QColor colour(Role role);
+
+// One text in a table: drawn at (x, baseline), the anchor saying which end of the
+// text the x names. Tables are written in the coordinates of the window or panel
+// that shows the picture; the painter is translated to match.
+struct Text
+{
+    const char *text;
+    double x;
+    double baseline;
+    Anchor anchor;
+    Role role;
+};
+
+void drawText(QPainter &p, const QString &text, QPointF at, Anchor anchor, const QFont &f,
+              const QColor &c);
+void drawTexts(QPainter &p, std::span<const Text> texts);
+// Each text of the table as a heading with its accent rule.
+void drawHeadings(QPainter &p, std::span<const Text> headings);
+double textWidth(const QString &text, const QFont &f);
+
+// A heading with a short accent rule underneath.
+void drawHeading(QPainter &p, const QString &text, QPointF at, Anchor anchor = Anchor::Left);
+
+// A white rounded card with a hairline border and a soft drop shadow.
+void drawCard(QPainter &p, const QRectF &r, double radius = 10.0, bool shadow = true);
+// A light inset area behind values or a group of controls.
+void drawWell(QPainter &p, const QRectF &r, double radius = 6.0, const QColor &fill = Colour::kWell,
+              const QColor &border = Colour::kWellBorder);
+// A horizontal hairline, optionally dashed.
+void drawRule(QPainter &p, double x1, double x2, double y, const QColor &c, bool dashed = false);
+
+// Small pictograms drawn beside captions.
+enum class Glyph {
+    None,
+    Whole,
+    Half,
+    Quarter,
+    Eighth,
+    Sixteenth,
+    ThirtySecond,
+    SixtyFourth,
+    Note128,
+    Note256,
+    Note512,
+    DottedQuarter, // for the dotted family button
+    Triplet, // three beamed eighths under a "3"
+    Room, // a room with reflections, for the room reverb rows
+};
+
+// Draws a glyph whose box (about 14 x 22 px at scale 1) has its bottom left
+// corner at `baseLeft`; notes put their head on that baseline.
+void drawGlyph(QPainter &p, Glyph g, QPointF baseLeft, const QColor &c, double scale = 1.0);
+
+// What names a row: a glyph, a caption and an optional muted name.
+struct RowCaption
+{
+    Glyph glyph;
+    const char *caption;
+    const char *name = nullptr;
+};
+
+// One of the program's value labels and what names it.
+struct ValueRow
+{
+    QRect label; // the program's value label
+    RowCaption caption;
+};
+
+// A column of value rows: every value label of the column gets a caption that ends
+// just before the label, an optional glyph and name at fixed x further left, the
+// unit just after the label and a soft band behind the whole row.
+struct ValueColumn
+{
+    double bandLeft; // left end of the row bands
+    double bandRight; // right end of the row bands; no bands when not right of bandLeft
+    double glyphX; // left of the glyph
+    double nameX; // left of the muted name, if the rows have names
+    const char *unit; // drawn after every label
+    std::span<const ValueRow> rows;
+};
+
+// Baseline of a caption that sits beside a value label of this box: the label
+// centres its 15 pt bold figures vertically, and captions share their baseline.
+double labelBaseline(const QRect &label);
+
+void drawValueColumn(QPainter &p, const ValueColumn &column);
+
+// A column of image check boxes (16 x 17) with a legend right of each box,
+// centred on it: the box at (left, tops[i]) is named texts[i].
+struct LegendColumn
+{
+    int left;
+    std::span<const int> tops;
+    std::span<const char *const> texts;
+};
+
+void drawLegendColumn(QPainter &p, const LegendColumn &column);
+
+// The whole-picture background of the light areas.
+void fillBackdrop(QPainter &p, const QRectF &r);
+
+} // namespace picgen
