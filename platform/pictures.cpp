@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -45,32 +46,44 @@ QStringList fileNames(PictureId id)
 std::unique_ptr<Picture> load(PictureId id)
 {
     const QDir folder(pictureFolder());
-    std::array<QPixmap, 3> variants;
     const QStringList names = fileNames(id);
-    for (int i = 0; i < names.size(); ++i)
-        variants[std::size_t(i)].load(folder.filePath(names[i]), "PNG");
-    if (variants[0].isNull())
+    QImageReader reader(folder.filePath(names[0]), "PNG");
+    const QSize size = reader.size();
+    if (!reader.canRead() || size.isEmpty())
         return nullptr;
-    return std::make_unique<Picture>(std::move(variants));
+    std::array<QString, 3> files;
+    for (int i = 0; i < names.size(); ++i)
+        if (i == 0 || QFileInfo::exists(folder.filePath(names[i])))
+            files[std::size_t(i)] = folder.filePath(names[i]);
+    return std::make_unique<Picture>(std::move(files), size);
 }
 
 } // namespace
 
-Picture::Picture(std::array<QPixmap, 3> variants)
-    : m_variants(std::move(variants))
+Picture::Picture(std::array<QString, 3> files, QSize size)
+    : m_files(std::move(files))
+    , m_size(size)
 {
-    for (int i = 1; i < 3; ++i)
-        if (!m_variants[std::size_t(i)].isNull())
-            m_variants[std::size_t(i)].setDevicePixelRatio(i + 1);
+}
+
+const QPixmap &Picture::variant(int index) const
+{
+    const auto i = std::size_t(index);
+    if (!m_decoded[i]) {
+        m_decoded[i] = true;
+        if (!m_files[i].isEmpty() && m_variants[i].load(m_files[i], "PNG"))
+            m_variants[i].setDevicePixelRatio(index + 1);
+    }
+    return m_variants[i];
 }
 
 const QPixmap &Picture::forRatio(qreal devicePixelRatio) const
 {
     const int wanted = std::clamp(int(std::ceil(devicePixelRatio)) - 1, 0, 2);
     for (int i = wanted; i > 0; --i)
-        if (!m_variants[std::size_t(i)].isNull())
-            return m_variants[std::size_t(i)];
-    return m_variants[0];
+        if (!m_files[std::size_t(i)].isEmpty() && !variant(i).isNull())
+            return variant(i);
+    return variant(0);
 }
 
 const Picture *picture(PictureId id)

@@ -44,21 +44,28 @@ inline constexpr std::array<std::string_view, 19> kPictureNames = {
 #undef OSTRIK_PICTURE_NAME
 };
 
-// A loaded picture with its optional double- and triple-resolution variants.
+// A picture with its optional double- and triple-resolution variants. The getter
+// checks that the file can be read; its pixels are decoded when first drawn, so
+// pictures on pages not yet shown cost nothing at start-up.
 class Picture
 {
 public:
-    explicit Picture(std::array<QPixmap, 3> variants);
+    Picture(std::array<QString, 3> files, QSize size);
 
     // Logical size, that of the normal-resolution variant.
-    QSize size() const { return m_variants[0].size(); }
+    QSize size() const { return m_size; }
     // The variant that fits a device pixel ratio best, its ratio set so that it
     // paints at the logical size.
     const QPixmap &forRatio(qreal devicePixelRatio) const;
-    const QPixmap &base() const { return m_variants[0]; }
+    const QPixmap &base() const { return variant(0); }
 
 private:
-    std::array<QPixmap, 3> m_variants;
+    const QPixmap &variant(int index) const;
+
+    std::array<QString, 3> m_files;
+    QSize m_size;
+    mutable std::array<QPixmap, 3> m_variants;
+    mutable std::array<bool, 3> m_decoded{};
 };
 
 // The getter of a picture: the cached picture, or a fresh load attempt; nullptr
