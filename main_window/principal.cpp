@@ -105,8 +105,6 @@ void Principal::Event_Opening()
 
     G::Version = "1.4.1";
     Version_TXT()->setText(QString::fromStdString(G::Version));
-    AAFondoTABNORMALES()->setAttribute(Qt::WA_NoSystemBackground, true);
-    PanelNotas()->setAttribute(Qt::WA_NoSystemBackground, true);
     SUB1()->setVisible(true);
     SUB2()->setVisible(false);
     SUB3()->setVisible(false);

@@ -329,6 +329,12 @@ void ControlHost::settleFocusOrder()
     collect(this);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // Typing goes straight into the first text field.
+    for (QWidget *w : chain)
+        if (qobject_cast<TextField *>(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 } // namespace ostrik

@@ -73,8 +73,9 @@ protected:
     // name, given its colours and picture, its settings, then its bindings.
     void createControls(ControlTable table);
 
-    // Orders keyboard focus by tab index and keeps it off controls that are hidden,
-    // not tab stops, or lie wholly outside the host.
+    // Orders keyboard focus by tab index, keeps Tab off controls that are not tab
+    // stops and all focus off controls that lie wholly outside the host, and gives
+    // the first text field the focus.
     void settleFocusOrder();
 
     // Receives a bound event. For MouseDown the result says whether the press is

@@ -27,6 +27,14 @@ Qt::Alignment toQt(Align align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Sets one colour role of a control in every state.
+void setRoleColour(QWidget *widget, QPalette::ColorRole role, Rgb colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, toColor(colour));
+    widget->setPalette(p);
+}
+
 void drawPicture(QWidget *widget, const Picture *picture, QPoint at)
 {
     if (!picture)
@@ -48,9 +56,7 @@ Label::Label(QWidget *parent)
 void Label::setTextColour(Rgb colour)
 {
     m_colour = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, toColor(colour));
-    setPalette(p);
+    setRoleColour(this, QPalette::WindowText, colour);
 }
 
 void Label::setAlign(Align align)
@@ -126,16 +132,12 @@ void TextField::onEdited(const QString &text)
 void TextField::setTextColour(Rgb colour)
 {
     m_textColour = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Text, toColor(colour));
-    setPalette(p);
+    setRoleColour(this, QPalette::Text, colour);
 }
 
 void TextField::setBackgroundColour(Rgb colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toColor(colour));
-    setPalette(p);
+    setRoleColour(this, QPalette::Base, colour);
 }
 
 TabPanel::TabPanel(QWidget *parent)
