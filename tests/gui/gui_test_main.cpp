@@ -4,6 +4,10 @@
 #include "platform/pictures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -18,6 +22,23 @@ int main(int argc, char **argv)
         QApplication::setPalette(style->standardPalette());
     }
     ostrik::setPictureFolder(QStringLiteral(OSTRIK_TEST_RESOURCES_DIR));
+
+    // A modal dialog that no test answers would hang the run: fail and close it.
+    QPointer<QWidget> modal;
+    QElapsedTimer openFor;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        QWidget *now = QApplication::activeModalWidget();
+        if (now != modal) {
+            modal = now;
+            openFor.start();
+        } else if (modal && openFor.elapsed() > 3000) {
+            ADD_FAILURE() << "an unexpected modal dialog stayed open: "
+                          << qPrintable(modal->windowTitle());
+            modal->close();
+        }
+    });
+    watchdog.start(100);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

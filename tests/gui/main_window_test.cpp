@@ -19,7 +19,6 @@ TEST(Principal, IsMadeAndOpenedOnceAndFoundAgain)
     EXPECT_EQ(first, second);
     EXPECT_EQ(Principal::openingCount(), 1);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->focusWidget(), first->YourTEMPO());
     EXPECT_EQ(OFFmenu::instance(), OFFmenu::instance());
     EXPECT_TRUE(OFFmenu::instance()->actions().isEmpty());
 }

@@ -164,11 +164,12 @@ TEST(ControlHost, ReturnPressesTheDefaultButton)
     EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST(ControlHost, KeepsKeyboardFocusOffParkedControls)
+TEST(ControlHost, StartsFocusInTheFirstFieldAndKeepsItOffParkedControls)
 {
     TestWindow w;
     EXPECT_EQ(w.findControl("Parked")->focusPolicy(), Qt::NoFocus);
     EXPECT_NE(w.findControl("Field")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.focusWidget(), w.findControl("Field")); // typing goes to the first field
 }
 
 TEST(Pictures, LoadOnceAndRetryAMissingFileAtEveryUse)
