@@ -12,6 +12,15 @@
 
 namespace ostrik {
 
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
 std::string_view eventName(Event event)
 {
     switch (event) {
@@ -33,8 +42,7 @@ std::string_view eventName(Event event)
 
 QString Binding::handlerName() const
 {
-    const std::string_view e = eventName(event);
-    return control + u'_' + QString::fromLatin1(e.data(), qsizetype(e.size()));
+    return control + u'_' + toQString(eventName(event));
 }
 
 // Turns Qt's input events on bound controls into the host's events.
@@ -107,7 +115,7 @@ ControlHost::~ControlHost()
 
 QWidget *ControlHost::findControl(std::string_view name) const
 {
-    return m_controls.value(QString::fromUtf8(name.data(), qsizetype(name.size())), nullptr);
+    return m_controls.value(toQString(name), nullptr);
 }
 
 const ControlRow *ControlHost::rowOf(const QWidget *control) const
@@ -129,7 +137,7 @@ void ControlHost::createControls(ControlTable table)
 {
     for (const ControlRow &row : table) {
         QWidget *control = createOne(row);
-        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        const QString name = toQString(row.name);
         control->setObjectName(name);
         m_controls.insert(name, control);
         m_rows.insert(control, &row);
@@ -161,7 +169,7 @@ QWidget *ControlHost::contentFor(const ControlRow &row) const
 QWidget *ControlHost::createOne(const ControlRow &row)
 {
     QWidget *content = contentFor(row);
-    const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+    const QString text = toQString(row.text);
     QWidget *control = nullptr;
 
     switch (row.kind) {
@@ -193,7 +201,7 @@ QWidget *ControlHost::createOne(const ControlRow &row)
         field->setMaxTyped(row.maxTyped);
         field->setAlignment(row.align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                       : Qt::AlignLeft | Qt::AlignVCenter);
-        field->setPlaceholderText(QString::fromUtf8(row.hint.data(), qsizetype(row.hint.size())));
+        field->setPlaceholderText(toQString(row.hint));
         field->setText(text);
         control = field;
         break;
@@ -245,8 +253,7 @@ QWidget *ControlHost::createOne(const ControlRow &row)
         QFont font = control->font();
         if (row.font.name != "System") {
             // A named face that is not installed falls back to a serif.
-            const QString named
-                = QString::fromUtf8(row.font.name.data(), qsizetype(row.font.name.size()));
+            const QString named = toQString(row.font.name);
             font.setFamilies({named, named.section(u' ', 0, 0), QStringLiteral("DejaVu Serif"),
                               QStringLiteral("serif")});
             font.setStyleHint(QFont::Serif);
@@ -257,7 +264,7 @@ QWidget *ControlHost::createOne(const ControlRow &row)
         control->setFont(font);
     }
     if (!row.tooltip.empty())
-        control->setToolTip(QString::fromUtf8(row.tooltip.data(), qsizetype(row.tooltip.size())));
+        control->setToolTip(toQString(row.tooltip));
     control->setEnabled(row.enabled);
     control->setVisible(row.visible);
     if (row.isDefault) {
