@@ -138,39 +138,42 @@ void Principal::Event_Opening()
     Armonico4()->setText(numberText(G::Armo4));
 }
 
+// The value labels, the family buttons, the pre-delay modes, Calculate, the
+// secondary windows and the update check take their events here too once their
+// behaviour is built; until then their events are bound and do nothing.
 bool Principal::handleEvent(const ControlRow &row, QWidget *control, Event event, QPoint)
 {
+    using services::CursorShape;
     switch (row.handler) {
     case LogoLink:
         if (event == Event::MouseDown)
             services::showUrl(kMakerSiteUrl);
-        else if (event == Event::MouseMove) {
-            services::setCursor(control, services::CursorShape::FingerPointer);
+        if (event == Event::MouseMove) {
+            services::setCursor(control, CursorShape::FingerPointer);
             showTooltipBelowPointer(QStringLiteral("Go...!!"));
-        } else if (event == Event::MouseExit)
+        }
+        if (event == Event::MouseExit)
             services::hideTooltip();
-        return false;
+        break;
     case MakerLabel:
         services::messageBox(kMakerMessage);
-        return false;
+        break;
     case ProductLabel:
         services::messageBox(kMakerMessage + QStringLiteral(" - ") + kCopyright);
-        return false;
+        break;
     case SiteLabel:
         services::showUrl(kMakerSiteUrl);
-        return false;
+        break;
     case QuitButton:
-        if (event == Event::Pressed) {
-            QApplication::exit(0);
-            return false;
-        }
-        [[fallthrough]];
     case Calculate:
     case OpenWindow:
         if (event == Event::MouseMove)
-            services::setCursor(control, services::CursorShape::FingerPointer);
-        return false;
+            services::setCursor(control, CursorShape::FingerPointer);
+        if (event == Event::Pressed && row.handler == QuitButton)
+            QApplication::exit(0);
+        break;
     default:
-        return false;
+        break;
     }
+    return false; // no press is consumed
 }
