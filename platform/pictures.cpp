@@ -81,7 +81,7 @@ const QPixmap &Picture::forRatio(qreal devicePixelRatio) const
 {
     const int wanted = std::clamp(int(std::ceil(devicePixelRatio)) - 1, 0, 2);
     for (int i = wanted; i > 0; --i)
-        if (!m_files[std::size_t(i)].isEmpty() && !variant(i).isNull())
+        if (!variant(i).isNull())
             return variant(i);
     return variant(0);
 }

@@ -57,7 +57,6 @@ public:
     // The variant that fits a device pixel ratio best, its ratio set so that it
     // paints at the logical size.
     const QPixmap &forRatio(qreal devicePixelRatio) const;
-    const QPixmap &base() const { return variant(0); }
 
 private:
     const QPixmap &variant(int index) const;
