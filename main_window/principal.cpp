@@ -1,14 +1,15 @@
 #include "main_window/principal.h"
 
+#include "core/harmonics.h"
 #include "core/placement.h"
-#include "core/number_text.h"
 #include "core/rounding.h"
 #include "core/variables_globales.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal_layout.h"
 #include "platform/services.h"
+#include "widgets/label_text.h"
+#include "widgets/value_label.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 
@@ -16,10 +17,6 @@ using namespace ostrik;
 using ostrik::core::Currency;
 
 namespace {
-
-const QString kMakerSiteUrl = QStringLiteral("http://telvanoraudio.com/");
-const QString kMakerMessage = QStringLiteral("Telvanor Audio - Ostrik v1.0.1");
-const QString kCopyright = QStringLiteral("© 2026 Telvanor Audio. All rights reserved.");
 
 QPointer<Principal> &openWindow()
 {
@@ -33,15 +30,33 @@ int &openings()
     return count;
 }
 
-QString numberText(Currency value)
-{
-    return QString::fromStdString(core::toText(value));
-}
+using C = Principal::Control;
 
-void showTooltipBelowPointer(const QString &text)
-{
-    services::showTooltip(text, services::mousePosition() + QPoint(0, 20));
-}
+constexpr std::array<std::array<C, core::kNoteValueCount>, core::kNoteFamilyCount> kNoteGrid{{
+    {C::Redonda_MS_, C::Blanca_MS_, C::Negra_MS_, C::Corchea_MS_, C::SemiCor_MS_, C::Fusa_MS_,
+     C::SemiFusa_MS_, C::Garra_MS_, C::Extra1_MS_, C::Extra2_MS_},
+    {C::Redonda_MS_D, C::Blanca_MS_D, C::Negra_MS_D, C::Corchea_MS_D, C::SemiCor_MS_D, C::Fusa_MS_D,
+     C::SemiFusa_MS_D, C::Garra_MS_D, C::Extra1_MS_D, C::Extra2_MS_D},
+    {C::Redonda_MS_T, C::Blanca_MS_T, C::Negra_MS_T, C::Corchea_MS_T, C::SemiCor_MS_T, C::Fusa_MS_T,
+     C::SemiFusa_MS_T, C::Garra_MS_T, C::Extra1_MS_T, C::Extra2_MS_T},
+}};
+
+constexpr std::array kPreDelayBoxes{C::CheckVeryFast, C::CheckVeryFast2, C::CheckVeryFast3,
+                                    C::Check_Half,    C::Check_Slow,     C::Check_VerySlow};
+constexpr std::array kPreDelayCaptions{C::PreDelay_VeryFast_Label, C::PreDelay_Fast_I,
+                                       C::PreDelay_Fast_II,        C::PreDelay_Half_Label,
+                                       C::PreDelay_Slow_Label,     C::PreDelay_VeySlow_Label1};
+constexpr std::array kPreDelayValues{C::PreDelayVeryFast, C::PreDelayFast1, C::PreDelayFast2,
+                                     C::PreDelay_Half,    C::PreDelay_Slow, C::PreDelay_VerySlow};
+constexpr std::array kReverbRows{C::VeryLongReverb_1, C::Cuadrada_Reverb_1, C::Redonda_Reverb_1,
+                                 C::Blanca_Reverb_1,  C::Negra_Reverb_1,    C::Corchea_Reverb_1,
+                                 C::Sala_Reverb_1,    C::Sala_Reverb_2};
+constexpr std::array kEarlyReflections{C::Rarly_DLY_1, C::Rarly_DLY_2, C::Rarly_DLY_3,
+                                       C::Rarly_DLY_4, C::Rarly_DLY_5, C::Rarly_DLY_6};
+constexpr std::array kCompressor{C::Ataque1,  C::Ataque2,  C::Ataque3,  C::Ataque4,
+                                 C::Release1, C::Release2, C::Release3, C::Release4,
+                                 C::Hold1,    C::Hold2,    C::Hold3,    C::Hold4};
+constexpr std::array kHarmonics{C::Armonico1, C::Armonico2, C::Armonico3, C::Armonico4};
 
 } // namespace
 
@@ -63,6 +78,9 @@ Principal::Principal()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    connect(Harmonics1(), &Harmonics::harmonicsChanged, this, &Principal::showHarmonics);
+    connect(Harmonics1(), &Harmonics::firstHarmonicHighlighted, this,
+            &Principal::highlightFirstHarmonic);
     Event_Opening();
     show();
 }
@@ -79,8 +97,8 @@ void Principal::Layout()
 void Principal::CreateControls()
 {
     int begin = 0;
-    for (int end : kPrincipalCreationSteps) {
-        createControls(ControlTable(kPrincipalControls).subspan(begin, end - begin));
+    for (int end : principal_layout::kCreationSteps) {
+        createControls(principal_layout::kTable, begin, end);
         begin = end;
     }
     settleFocusOrder();
@@ -104,7 +122,7 @@ void Principal::Event_Opening()
                 core::centredOrigin(available.height(), height()), width(), height());
 
     G::Version = "1.4.1";
-    Version_TXT()->setText(QString::fromStdString(G::Version));
+    setText(Version_TXT(), G::Version);
     SUB1()->setVisible(true);
     SUB2()->setVisible(false);
     SUB3()->setVisible(false);
@@ -124,56 +142,106 @@ void Principal::Event_Opening()
     G::Armo_QuintoGrado_2 = G::Armo_QuintoGrado_ / Currency::fromInt(2);
     G::Multiplo_Quinto = Currency::fromInt(2);
     G::Radio_Sistema_Armo = 1;
-    G::Armo1 = G::NOTA_Armo * G::OCTAVA_Armo;
-    G::Armo2 = (G::NOTA_Armo * Currency::fromInt(2)) * G::OCTAVA_Armo;
-    G::Armo3 = G::Armo_QuintoGrado_ * G::Multiplo_Quinto;
-    G::Armo4 = (G::NOTA_Armo * Currency::fromInt(4)) * G::OCTAVA_Armo;
-    G::Armo1 = core::roundUpToHundredths(G::Armo1);
-    G::Armo2 = core::roundUpToHundredths(G::Armo2);
-    G::Armo3 = core::roundUpToHundredths(G::Armo3);
-    G::Armo4 = core::roundUpToHundredths(G::Armo4);
-    Armonico1()->setText(numberText(G::Armo1));
-    Armonico2()->setText(numberText(G::Armo2));
-    Armonico3()->setText(numberText(G::Armo3));
-    Armonico4()->setText(numberText(G::Armo4));
+    const auto harmonics = core::harmonicSeries(G::NOTA_Armo, G::Armo_QuintoGrado_, G::OCTAVA_Armo,
+                                                G::Multiplo_Quinto);
+    G::Armo1 = harmonics[0];
+    G::Armo2 = harmonics[1];
+    G::Armo3 = harmonics[2];
+    G::Armo4 = harmonics[3];
+    showHarmonics(harmonics);
 }
 
-// The value labels, the family buttons, the pre-delay modes, Calculate, the
-// secondary windows and the update check take their events here too once their
-// behaviour is built; until then their events are bound and do nothing.
-bool Principal::handleEvent(const ControlRow &row, QWidget *control, Event event, QPoint)
+void Principal::showHarmonics(const std::array<Currency, 4> &harmonics)
 {
-    using services::CursorShape;
-    switch (row.handler) {
-    case LogoLink:
-        if (event == Event::MouseDown)
-            services::showUrl(kMakerSiteUrl);
-        if (event == Event::MouseMove) {
-            services::setCursor(control, CursorShape::FingerPointer);
-            showTooltipBelowPointer(QStringLiteral("Go...!!"));
-        }
-        if (event == Event::MouseExit)
-            services::hideTooltip();
-        break;
-    case MakerLabel:
-        services::messageBox(kMakerMessage);
-        break;
-    case ProductLabel:
-        services::messageBox(kMakerMessage + QStringLiteral(" - ") + kCopyright);
-        break;
-    case SiteLabel:
-        services::showUrl(kMakerSiteUrl);
-        break;
-    case QuitButton:
-    case Calculate:
-    case OpenWindow:
-        if (event == Event::MouseMove)
-            services::setCursor(control, CursorShape::FingerPointer);
-        if (event == Event::Pressed && row.handler == QuitButton)
-            QApplication::exit(0);
-        break;
-    default:
-        break;
-    }
-    return false; // no press is consumed
+    const auto labels = harmonicLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        setNumber(labels[i], harmonics[i]);
+}
+
+void Principal::highlightFirstHarmonic(bool highlighted)
+{
+    Armonico1()->setTextColour(highlighted ? kValueHoverColour : kFirstHarmonicColour);
+}
+
+// ---------------------------------------------------------------- control groups
+
+template<class T, std::size_t N>
+std::array<T *, N> Principal::pick(const std::array<Control, N> &members) const
+{
+    std::array<T *, N> controls{};
+    for (std::size_t i = 0; i < N; ++i)
+        controls[i] = controlAt<T>(static_cast<int>(members[i]));
+    return controls;
+}
+
+std::array<Label *, core::kNoteValueCount> Principal::noteLabels(NoteFamily family) const
+{
+    return pick<Label>(kNoteGrid[std::size_t(core::familyIndex(family))]);
+}
+
+Label *Principal::noteLabel(NoteFamily family, NoteValue note) const
+{
+    return noteLabels(family)[std::size_t(note)];
+}
+
+std::array<Canvas *, 6> Principal::preDelayBoxes() const
+{
+    return pick<Canvas>(kPreDelayBoxes);
+}
+
+std::array<Label *, 6> Principal::preDelayCaptions() const
+{
+    return pick<Label>(kPreDelayCaptions);
+}
+
+std::array<Label *, 6> Principal::preDelayValues() const
+{
+    return pick<Label>(kPreDelayValues);
+}
+
+std::array<Label *, 8> Principal::reverbRows() const
+{
+    return pick<Label>(kReverbRows);
+}
+
+std::array<Label *, 6> Principal::earlyReflections() const
+{
+    return pick<Label>(kEarlyReflections);
+}
+
+std::array<Label *, 12> Principal::compressorLabels() const
+{
+    return pick<Label>(kCompressor);
+}
+
+std::array<Label *, 4> Principal::harmonicLabels() const
+{
+    return pick<Label>(kHarmonics);
+}
+
+// ---------------------------------------------------------------- events
+
+// Families bound in the table but without an entry here do nothing.
+const Principal::Events &Principal::events()
+{
+    using enum Event;
+    using H = PrincipalHandler;
+    static constexpr Events table{std::array{
+        Events::on<&Principal::Logo_MouseDown>(H::Logo, MouseDown),
+        Events::on<&Principal::Logo_MouseMove>(H::Logo, MouseMove),
+        Events::on<&Principal::Logo_MouseExit>(H::Logo, MouseExit),
+        Events::on<&Principal::Label1_MouseDown>(H::MakerLabel, MouseDown),
+        Events::on<&Principal::Label25_MouseDown>(H::ProductLabel, MouseDown),
+        Events::on<&Principal::Label24_MouseDown>(H::SiteLabel, MouseDown),
+        Events::on<&Principal::Salir_Pressed>(H::Quit, Pressed),
+        Events::on<&Principal::ShowPointingHand>(H::Quit, MouseMove),
+        Events::on<&Principal::ShowPointingHand>(H::Calculate, MouseMove),
+        Events::on<&Principal::ShowPointingHand>(H::OpenWindow, MouseMove),
+    }};
+    return table;
+}
+
+bool Principal::handleEvent(const ControlEvent &event)
+{
+    return events().dispatch(*this, event);
 }

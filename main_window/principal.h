@@ -1,66 +1,78 @@
 #pragma once
 
+#include "core/note_types.h"
 #include "main_window/principal_controls.h"
+#include "main_window/principal_handlers.h"
 #include "panels/fondo_comp.h"
 #include "panels/frequencies.h"
 #include "panels/harmonics.h"
 #include "panels/reverb.h"
-#include "platform/control_host.h"
-#include "platform/controls.h"
+#include "platform/control_inventory.h"
+#include "platform/event_table.h"
 
-// What a bound event of the main window does; rows of the control table name one
-// of these, and `arg` sets the member apart within its family.
-enum PrincipalHandler : int {
-    NoHandler = 0,
-    ValueLabel, // copy on press, hover feedback
-    HarmonicLabel, // value label that shows the copy cursor on press
-    PreDelayMode, // arg: the pre-delay mode, 1 Very Fast to 6 Very Slow
-    FamilyButton, // arg: the note family, 1 straight, 2 dotted, 3 triplet
-    NotePages, // the note-duration page panel
-    Calculate,
-    LogoLink,
-    MakerLabel,
-    ProductLabel,
-    SiteLabel,
-    OpenWindow, // arg: which secondary window
-    QuitButton,
-    ParkedFamily, // arg: the note family
-    UpdateCheck,
-};
-
-enum SecondaryWindow : int { AboutWindow = 1, YoutubeWindow, SiteWindow, DonateWindow };
+#include <array>
 
 // The main window: the tempo field, the note-duration pages and the tab panel
 // of compressor, reverb, frequency and harmonics pages.
 class Principal : public ostrik::ControlHost
 {
     Q_OBJECT
+    OSTRIK_DECLARE_CONTROLS(OSTRIK_PRINCIPAL_CONTROLS)
+
 public:
+    using NoteFamily = ostrik::core::NoteFamily;
+    using NoteValue = ostrik::core::NoteValue;
+
     // The open main window, made and opened when there is none.
     static Principal *instance();
 
     static constexpr int kWidth = 660;
     static constexpr int kHeight = 800;
 
-#define OSTRIK_PRINCIPAL_ACCESSOR(name, Class) \
-    Class *name() const                        \
-    {                                          \
-        return control<Class>(#name);          \
-    }
-    OSTRIK_PRINCIPAL_CONTROLS(OSTRIK_PRINCIPAL_ACCESSOR)
-#undef OSTRIK_PRINCIPAL_ACCESSOR
+    // The groups of controls that the calculators fill, each in the order of its
+    // members: notes from the whole note to the 1/512 note, pre-delay modes from
+    // Very Fast to Very Slow.
+    std::array<ostrik::Label *, ostrik::core::kNoteValueCount> noteLabels(NoteFamily family) const;
+    ostrik::Label *noteLabel(NoteFamily family, NoteValue note) const;
+    std::array<ostrik::Canvas *, 6> preDelayBoxes() const;
+    std::array<ostrik::Label *, 6> preDelayCaptions() const;
+    std::array<ostrik::Label *, 6> preDelayValues() const;
+    // VeryLongReverb_1, Cuadrada_Reverb_1, Redonda, Blanca, Negra and Corchea_Reverb_1,
+    // Sala_Reverb_1, Sala_Reverb_2.
+    std::array<ostrik::Label *, 8> reverbRows() const;
+    std::array<ostrik::Label *, 6> earlyReflections() const;
+    // Ataque1 to Ataque4, Release1 to Release4, Hold1 to Hold4.
+    std::array<ostrik::Label *, 12> compressorLabels() const;
+    std::array<ostrik::Label *, 4> harmonicLabels() const;
 
     // How often the opening has run in this process.
     static int openingCount();
 
 protected:
-    bool handleEvent(const ostrik::ControlRow &row, QWidget *control, ostrik::Event event,
-                     QPoint pos) override;
+    bool handleEvent(const ostrik::ControlEvent &event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    using Events = ostrik::EventTable<Principal, PrincipalHandler>;
+    static const Events &events();
+
+    template<class T, std::size_t N>
+    std::array<T *, N> pick(const std::array<Control, N> &members) const;
+
     Principal();
     void Layout();
     void CreateControls();
     void Event_Opening();
+    void showHarmonics(const std::array<ostrik::core::Currency, 4> &harmonics);
+    void highlightFirstHarmonic(bool highlighted);
+
+    // Header and button row (navigation.cpp).
+    void Logo_MouseDown();
+    void Logo_MouseMove(QWidget *sender);
+    void Logo_MouseExit();
+    void Label1_MouseDown();
+    void Label25_MouseDown();
+    void Label24_MouseDown();
+    void Salir_Pressed();
+    void ShowPointingHand(QWidget *sender);
 };

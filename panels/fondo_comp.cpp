@@ -13,15 +13,14 @@ constexpr std::array<ControlRow, 1> kControls = {{
      .top = 3,
      .width = 413,
      .height = 294,
-     .picture = PictureId::FondoTABComp,
-     .transparent = true},
+     .picture = PictureId::FondoTABComp},
 }};
+OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FONDOCOMP_CONTROLS);
+constexpr auto kTable = resolve(kControls);
 
 } // namespace
 
 FondoCOMP::FondoCOMP()
+    : Container({416, 302}, kTable, Shown::No)
 {
-    resize(416, 302);
-    setVisible(false);
-    createControls(kControls);
 }

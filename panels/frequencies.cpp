@@ -13,14 +13,14 @@ constexpr std::array<ControlRow, 1> kControls = {{
      .kind = ControlKind::Canvas,
      .width = 607,
      .height = 308,
-     .picture = PictureId::Frecuencias,
-     .transparent = true},
+     .picture = PictureId::Frecuencias},
 }};
+OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FREQUENCIES_CONTROLS);
+constexpr auto kTable = resolve(kControls);
 
 } // namespace
 
 Frequencies::Frequencies()
+    : Container({598, 309}, kTable)
 {
-    resize(598, 309);
-    createControls(kControls);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/control_host.h"
-#include "platform/controls.h"
+#include "platform/control_inventory.h"
+#include "widgets/container.h"
+
+#define OSTRIK_FREQUENCIES_CONTROLS(X) X(Frecuencias_EQ, ostrik::Canvas)
 
 // The note frequency panel: pick a note, an octave and an octave numbering, read
 // the note's frequency.
-class Frequencies : public ostrik::ControlHost
+class Frequencies : public ostrik::Container<Frequencies>
 {
     Q_OBJECT
+    OSTRIK_DECLARE_CONTROLS(OSTRIK_FREQUENCIES_CONTROLS)
+
 public:
     Frequencies();
-    static QWidget *create() { return new Frequencies; }
 };

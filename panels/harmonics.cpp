@@ -13,14 +13,14 @@ constexpr std::array<ControlRow, 1> kControls = {{
      .kind = ControlKind::Canvas,
      .width = 598,
      .height = 309,
-     .picture = PictureId::Harmonics_,
-     .transparent = true},
+     .picture = PictureId::Harmonics_},
 }};
+OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_HARMONICS_CONTROLS);
+constexpr auto kTable = resolve(kControls);
 
 } // namespace
 
 Harmonics::Harmonics()
+    : Container({598, 309}, kTable)
 {
-    resize(598, 309);
-    createControls(kControls);
 }

@@ -12,14 +12,14 @@ constexpr std::array<ControlRow, 1> kControls = {{
      .left = 20,
      .top = 20,
      .width = 540,
-     .height = 247,
-     .transparent = true},
+     .height = 247},
 }};
+OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_REVERB_CONTROLS);
+constexpr auto kTable = resolve(kControls);
 
 } // namespace
 
 Reverb::Reverb()
+    : Container({580, 287}, kTable)
 {
-    resize(580, 287);
-    createControls(kControls);
 }

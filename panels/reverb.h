@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/control_host.h"
-#include "platform/controls.h"
+#include "platform/control_inventory.h"
+#include "widgets/container.h"
+
+#define OSTRIK_REVERB_CONTROLS(X) X(Canvas1, ostrik::Canvas)
 
 // A blank background container parked outside the main window.
-class Reverb : public ostrik::ControlHost
+class Reverb : public ostrik::Container<Reverb>
 {
     Q_OBJECT
+    OSTRIK_DECLARE_CONTROLS(OSTRIK_REVERB_CONTROLS)
+
 public:
     Reverb();
-    static QWidget *create() { return new Reverb; }
-
-    ostrik::Canvas *Canvas1() const { return control<ostrik::Canvas>("Canvas1"); }
 };

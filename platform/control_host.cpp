@@ -1,6 +1,7 @@
 #include "platform/control_host.h"
 
 #include "platform/controls.h"
+#include "platform/qt_text.h"
 
 #include <QEnterEvent>
 #include <QKeySequence>
@@ -14,10 +15,7 @@ namespace ostrik {
 
 namespace {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+constexpr Colour kBlack = rgb(0x000000);
 
 } // namespace
 
@@ -88,7 +86,8 @@ public:
     {
         if (!row.events.contains(event))
             return false;
-        return m_host->handleEvent(row, control, event, pos) && event == Event::MouseDown;
+        return m_host->handleEvent(ControlEvent{row, control, event, pos})
+               && event == Event::MouseDown;
     }
 
 private:
@@ -113,9 +112,13 @@ ControlHost::~ControlHost()
     delete m_relay;
 }
 
-QWidget *ControlHost::findControl(std::string_view name) const
+std::vector<QString> ControlHost::controlNames() const
 {
-    return m_controls.value(toQString(name), nullptr);
+    std::vector<QString> names;
+    names.reserve(m_controls.size());
+    for (const QWidget *control : m_controls)
+        names.push_back(control->objectName());
+    return names;
 }
 
 const ControlRow *ControlHost::rowOf(const QWidget *control) const
@@ -128,34 +131,30 @@ QRect ControlHost::hostRect(const QWidget *control) const
     return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
 }
 
-bool ControlHost::handleEvent(const ControlRow &, QWidget *, Event, QPoint)
+bool ControlHost::handleEvent(const ControlEvent &)
 {
     return false;
 }
 
-void ControlHost::createControls(ControlTable table)
+void ControlHost::createControls(ControlTable table, int begin, int end)
 {
-    for (const ControlRow &row : table) {
-        QWidget *control = createOne(row);
-        const QString name = toQString(row.name);
-        control->setObjectName(name);
-        m_controls.insert(name, control);
+    if (m_controls.empty())
+        m_controls.resize(table.rows.size(), nullptr);
+    for (int i = begin; i < end; ++i) {
+        const ControlRow &row = table.rows[std::size_t(i)];
+        const int parent = table.parents[std::size_t(i)];
+        QWidget *control = createOne(row, parent < 0 ? this : m_controls[std::size_t(parent)]);
+        control->setObjectName(toQString(row.name));
+        m_controls[std::size_t(i)] = control;
         m_rows.insert(control, &row);
-        m_order.push_back(name);
         bindEvents(row, control);
     }
 }
 
 // The widget that a control's window coordinates are placed in: the host, a page
 // of a tab or page panel, or another control.
-QWidget *ControlHost::contentFor(const ControlRow &row) const
+QWidget *ControlHost::contentFor(const ControlRow &row, QWidget *parent) const
 {
-    if (row.parent.empty())
-        return const_cast<ControlHost *>(this);
-    QWidget *parent = findControl(row.parent);
-    if (!parent)
-        throw ControlLookupError("parent " + std::string(row.parent) + " of "
-                                 + std::string(row.name) + " is not created yet");
     const int page = row.page - 1;
     if (auto *tabs = qobject_cast<TabPanel *>(parent);
         tabs && page >= 0 && page < tabs->pageCount())
@@ -166,16 +165,16 @@ QWidget *ControlHost::contentFor(const ControlRow &row) const
     return parent;
 }
 
-QWidget *ControlHost::createOne(const ControlRow &row)
+QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
 {
-    QWidget *content = contentFor(row);
+    QWidget *content = contentFor(row, parent);
     const QString text = toQString(row.text);
     QWidget *control = nullptr;
 
     switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new Label(content);
-        label->setTextColour(row.textColour == kNoColour ? 0 : row.textColour);
+        label->setTextColour(row.textColour.value_or(kBlack));
         label->setAlign(row.align);
         label->setText(text);
         control = label;
@@ -195,9 +194,9 @@ QWidget *ControlHost::createOne(const ControlRow &row)
     }
     case ControlKind::TextField: {
         auto *field = new TextField(content);
-        if (row.fillColour != kNoColour)
-            field->setBackgroundColour(row.fillColour);
-        field->setTextColour(row.textColour == kNoColour ? 0 : row.textColour);
+        if (row.fillColour)
+            field->setBackgroundColour(*row.fillColour);
+        field->setTextColour(row.textColour.value_or(kBlack));
         field->setMaxTyped(row.maxTyped);
         field->setAlignment(row.align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                       : Qt::AlignLeft | Qt::AlignVCenter);
@@ -223,8 +222,8 @@ QWidget *ControlHost::createOne(const ControlRow &row)
         break;
     case ControlKind::Rectangle: {
         auto *rectangle = new RectangleControl(content);
-        rectangle->setColours(row.borderColour == kNoColour ? 0 : row.borderColour,
-                              row.fillColour == kNoColour ? 0xFFFFFF : row.fillColour);
+        rectangle->setColours(row.borderColour.value_or(kBlack),
+                              row.fillColour.value_or(rgb(0xFFFFFF)));
         control = rectangle;
         break;
     }
@@ -238,8 +237,6 @@ QWidget *ControlHost::createOne(const ControlRow &row)
         control = new ProgressWheel(content);
         break;
     case ControlKind::Container:
-        if (!row.container)
-            throw ControlLookupError("container " + std::string(row.name) + " has no class");
         control = row.container();
         control->setParent(content);
         break;
@@ -291,10 +288,9 @@ void ControlHost::bindEvents(const ControlRow &row, QWidget *control)
         m_bindings.push_back({name, e});
         if (e == Event::Pressed) {
             auto *button = qobject_cast<QAbstractButton *>(control);
-            if (!button)
-                throw ControlLookupError(std::string(row.name) + " cannot be pressed");
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, &row, button] { handleEvent(row, button, Event::Pressed, {}); });
+            connect(button, &QAbstractButton::clicked, this, [this, &row, button] {
+                handleEvent(ControlEvent{row, button, Event::Pressed, {}});
+            });
         } else {
             watchMouse = true;
         }

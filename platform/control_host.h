@@ -7,19 +7,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace ostrik {
-
-// Raised when code asks a window for a control that it does not hold, or holds
-// under another class.
-class ControlLookupError : public std::logic_error
-{
-public:
-    using std::logic_error::logic_error;
-};
 
 // One event binding made while a window was built.
 struct Binding
@@ -29,10 +19,28 @@ struct Binding
     QString handlerName() const; // control and event joined by an underscore
 };
 
+// A bound event as it reaches its host: the control's row, the control that raised
+// it, and for the mouse events the pointer position within that control.
+struct ControlEvent
+{
+    const ControlRow &row;
+    QWidget *sender;
+    Event event;
+    QPoint pos;
+
+    // What sets the control apart within its handler family, as the family's type.
+    template<class Arg>
+    Arg arg() const
+    {
+        return static_cast<Arg>(row.handler.arg);
+    }
+};
+
 class EventRelay;
 
 // A window or embedded container built from a control table. It owns its
-// controls, finds them by name, and routes their bound events to handleEvent().
+// controls, hands them out by their index in the table, and routes their bound
+// events to handleEvent().
 class ControlHost : public QWidget
 {
     Q_OBJECT
@@ -40,26 +48,9 @@ public:
     explicit ControlHost(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~ControlHost() override;
 
-    // The control registered under a name, nullptr when there is none.
-    QWidget *findControl(std::string_view name) const;
-
-    // The control registered under a name, as its class; throws ControlLookupError
-    // when there is none or it is of another class.
-    template<class T>
-    T *control(std::string_view name) const
-    {
-        QWidget *w = findControl(name);
-        if (!w)
-            throw ControlLookupError("no control named " + std::string(name));
-        T *typed = qobject_cast<T *>(w);
-        if (!typed)
-            throw ControlLookupError("control " + std::string(name) + " is not a "
-                                     + T::staticMetaObject.className());
-        return typed;
-    }
-
-    // Names of the controls in creation order.
-    const std::vector<QString> &controlNames() const { return m_order; }
+    // The controls in creation order, and their names.
+    const std::vector<QWidget *> &controls() const { return m_controls; }
+    std::vector<QString> controlNames() const;
     // The bindings in the order they were made.
     const std::vector<Binding> &bindings() const { return m_bindings; }
     // The laid-out row a control was built from.
@@ -69,9 +60,18 @@ public:
     QRect hostRect(const QWidget *control) const;
 
 protected:
-    // Creates the controls of a table in order: each is made, registered under its
-    // name, given its colours and picture, its settings, then its bindings.
-    void createControls(ControlTable table);
+    // The control made from row `index` of the table, as the class the table
+    // declares for it (checked when the table is compiled).
+    template<class T>
+    T *controlAt(int index) const
+    {
+        return static_cast<T *>(m_controls[std::size_t(index)]);
+    }
+
+    // Creates rows [begin, end) of a table in order: each control is made, named,
+    // given its colours and picture, its settings, then its bindings.
+    void createControls(ControlTable table, int begin, int end);
+    void createControls(ControlTable table) { createControls(table, 0, int(table.rows.size())); }
 
     // Orders keyboard focus by tab index, keeps Tab off controls that are not tab
     // stops and all focus off controls that lie wholly outside the host, and gives
@@ -80,17 +80,16 @@ protected:
 
     // Receives a bound event. For MouseDown the result says whether the press is
     // consumed; for other events it is ignored.
-    virtual bool handleEvent(const ControlRow &row, QWidget *control, Event event, QPoint pos);
+    virtual bool handleEvent(const ControlEvent &event);
 
 private:
     friend class EventRelay;
-    QWidget *createOne(const ControlRow &row);
-    QWidget *contentFor(const ControlRow &row) const;
+    QWidget *createOne(const ControlRow &row, QWidget *parent);
+    QWidget *contentFor(const ControlRow &row, QWidget *parent) const;
     void bindEvents(const ControlRow &row, QWidget *control);
 
-    QHash<QString, QWidget *> m_controls;
+    std::vector<QWidget *> m_controls;
     QHash<const QWidget *, const ControlRow *> m_rows;
-    std::vector<QString> m_order;
     std::vector<Binding> m_bindings;
     EventRelay *m_relay;
 };

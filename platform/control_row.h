@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/colour.h"
 #include "platform/pictures.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 class QWidget;
 
@@ -28,6 +31,8 @@ enum class ControlKind {
 
 enum class Event : std::uint8_t { MouseDown, MouseUp, MouseMove, MouseEnter, MouseExit, Pressed };
 
+inline constexpr int kEventCount = 6;
+
 std::string_view eventName(Event event);
 
 // The events bound on one control, in binding order.
@@ -43,22 +48,20 @@ public:
     constexpr const Event *begin() const { return m_events.data(); }
     constexpr const Event *end() const { return m_events.data() + m_count; }
     constexpr int size() const { return m_count; }
-    constexpr bool contains(Event e) const
+    constexpr bool contains(Event e) const { return position(e) >= 0; }
+    // Where an event stands in the binding order; -1 when it is not bound.
+    constexpr int position(Event e) const
     {
-        for (Event x : *this)
-            if (x == e)
-                return true;
-        return false;
+        for (int i = 0; i < m_count; ++i)
+            if (m_events[std::size_t(i)] == e)
+                return i;
+        return -1;
     }
 
 private:
-    std::array<Event, 6> m_events{};
+    std::array<Event, kEventCount> m_events{};
     int m_count = 0;
 };
-
-// An opaque 0xRRGGBB colour, or kNoColour.
-using Rgb = std::int32_t;
-inline constexpr Rgb kNoColour = -1;
 
 struct FontSpec
 {
@@ -71,6 +74,30 @@ enum class Align : std::uint8_t { Default = 0, Left = 1, Center = 2, Right = 3 }
 
 // Builds an embedded container with its own frame and controls.
 using ContainerFactory = QWidget *(*)();
+
+// Which handler family of its host takes a control's events, and what sets the
+// control apart within that family (a note family, a pre-delay mode, a window...).
+// Both are the host's own scoped enums, kept here as numbers.
+struct HandlerRef
+{
+    int family = 0; // 0: none
+    int arg = 0;
+
+    constexpr HandlerRef() = default;
+    template<class Family>
+    requires std::is_enum_v<Family>
+    constexpr HandlerRef(Family f)
+        : family(static_cast<int>(f))
+    {
+    }
+    template<class Family, class Arg>
+    requires std::is_enum_v<Family> && std::is_enum_v<Arg>
+    constexpr HandlerRef(Family f, Arg a)
+        : family(static_cast<int>(f))
+        , arg(static_cast<int>(a))
+    {
+    }
+};
 
 // One control of a window or container, as laid out. Left and top are in the
 // coordinates of the window or container that holds the table, also for controls
@@ -89,26 +116,40 @@ struct ControlRow
     std::string_view hint{}; // text field shown while empty
     std::string_view tooltip{};
     FontSpec font{};
-    Rgb textColour = kNoColour;
-    Rgb borderColour = kNoColour;
-    Rgb fillColour = kNoColour;
+    std::optional<Colour> textColour{};
+    std::optional<Colour> borderColour{};
+    std::optional<Colour> fillColour{};
     PictureId picture = PictureId::None;
     Align align = Align::Default;
     int tabIndex = 0;
     bool tabStop = true;
     bool visible = true;
     bool enabled = true;
-    bool transparent = false;
     bool isDefault = false; // the window's default button, pressed by Return
     int maxTyped = 0; // text field: most characters the user may type; 0: no limit
     int pageCount = 0; // page panel
     ContainerFactory container = nullptr;
     EventList events{};
-    int handler = 0; // which handler family of the host takes the events
-    int arg = 0; // what sets this member apart within its family
+    HandlerRef handler{};
 };
 
-using ControlTable = std::span<const ControlRow>;
+// A control table with the parent of every row resolved to a row index (-1: the
+// host itself), so that building it looks nothing up by name.
+struct ControlTable
+{
+    std::span<const ControlRow> rows;
+    std::span<const std::int16_t> parents;
+};
+
+// A table and its resolved parents, made at compile time by resolve().
+template<std::size_t N>
+struct ResolvedTable
+{
+    const std::array<ControlRow, N> *rows;
+    std::array<std::int16_t, N> parents;
+
+    constexpr operator ControlTable() const { return {*rows, parents}; }
+};
 
 // Index of a control in a table, usable at compile time so that a misspelt
 // name fails the build.
@@ -119,6 +160,26 @@ constexpr int indexOf(const std::array<ControlRow, N> &table, std::string_view n
         if (table[i].name == name)
             return static_cast<int>(i);
     return -1;
+}
+
+// Resolves every row's parent. A parent that is missing, or that comes after its
+// child, fails the build.
+template<std::size_t N>
+consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
+{
+    ResolvedTable<N> resolved{&table, {}};
+    for (std::size_t i = 0; i < N; ++i) {
+        const ControlRow &row = table[i];
+        const int parent = row.parent.empty() ? -1 : indexOf(table, row.parent);
+        if (!row.parent.empty() && (parent < 0 || parent >= static_cast<int>(i)))
+            throw "a control's parent must be created before it";
+        if (row.events.contains(Event::Pressed) && row.kind != ControlKind::PushButton)
+            throw "only a push button can be pressed";
+        if ((row.kind == ControlKind::Container) != (row.container != nullptr))
+            throw "a container, and only a container, names the class it is made from";
+        resolved.parents[i] = static_cast<std::int16_t>(parent);
+    }
+    return resolved;
 }
 
 } // namespace ostrik

@@ -8,11 +8,6 @@ namespace ostrik {
 
 namespace {
 
-QColor toColor(Rgb colour)
-{
-    return QColor::fromRgb(static_cast<QRgb>(colour) | 0xFF000000u);
-}
-
 Qt::Alignment toQt(Align align)
 {
     switch (align) {
@@ -28,10 +23,10 @@ Qt::Alignment toQt(Align align)
 }
 
 // Sets one colour role of a control in every state.
-void setRoleColour(QWidget *widget, QPalette::ColorRole role, Rgb colour)
+void setRoleColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
 {
     QPalette p = widget->palette();
-    p.setColor(role, toColor(colour));
+    p.setColor(role, toQColor(colour));
     widget->setPalette(p);
 }
 
@@ -45,15 +40,20 @@ void drawPicture(QWidget *widget, const Picture *picture, QPoint at)
 
 } // namespace
 
+QColor toQColor(Colour colour)
+{
+    return QColor(colour.red(), colour.green(), colour.blue(), 255 - colour.transparency());
+}
+
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(toQt(Align::Default));
-    setTextColour(0);
+    setTextColour(rgb(0x000000));
 }
 
-void Label::setTextColour(Rgb colour)
+void Label::setTextColour(Colour colour)
 {
     m_colour = colour;
     setRoleColour(this, QPalette::WindowText, colour);
@@ -112,7 +112,7 @@ TextField::TextField(QWidget *parent)
             m_accepted = text;
     });
     connect(this, &QLineEdit::textEdited, this, &TextField::onEdited);
-    setTextColour(0);
+    setTextColour(rgb(0x000000));
 }
 
 // What the user types may not make the text longer than the limit; text that the
@@ -129,13 +129,13 @@ void TextField::onEdited(const QString &text)
     m_accepted = text;
 }
 
-void TextField::setTextColour(Rgb colour)
+void TextField::setTextColour(Colour colour)
 {
     m_textColour = colour;
     setRoleColour(this, QPalette::Text, colour);
 }
 
-void TextField::setBackgroundColour(Rgb colour)
+void TextField::setBackgroundColour(Colour colour)
 {
     setRoleColour(this, QPalette::Base, colour);
 }
@@ -232,7 +232,7 @@ RectangleControl::RectangleControl(QWidget *parent)
 {
 }
 
-void RectangleControl::setColours(Rgb border, Rgb fill)
+void RectangleControl::setColours(Colour border, Colour fill)
 {
     m_border = border;
     m_fill = fill;
@@ -242,8 +242,8 @@ void RectangleControl::setColours(Rgb border, Rgb fill)
 void RectangleControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toColor(m_fill));
-    painter.setPen(toColor(m_border));
+    painter.fillRect(rect(), toQColor(m_fill));
+    painter.setPen(toQColor(m_border));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

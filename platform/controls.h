@@ -23,15 +23,15 @@ class Label : public QLabel
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr);
-    void setTextColour(Rgb colour);
-    Rgb textColour() const { return m_colour; }
+    void setTextColour(Colour colour);
+    Colour textColour() const { return m_colour; }
     void setAlign(Align align);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Rgb m_colour = 0;
+    Colour m_colour = rgb(0x000000);
 };
 
 // A drawing surface that shows a backdrop picture at its top left corner.
@@ -67,16 +67,16 @@ public:
     explicit TextField(QWidget *parent = nullptr);
     void setMaxTyped(int count) { m_maxTyped = count; }
     int maxTyped() const { return m_maxTyped; }
-    void setTextColour(Rgb colour);
-    Rgb textColour() const { return m_textColour; }
-    void setBackgroundColour(Rgb colour);
+    void setTextColour(Colour colour);
+    Colour textColour() const { return m_textColour; }
+    void setBackgroundColour(Colour colour);
 
 private:
     void onEdited(const QString &text);
 
     int m_maxTyped = 0;
     QString m_accepted;
-    Rgb m_textColour = 0;
+    Colour m_textColour = rgb(0x000000);
 };
 
 // Pages under a row of small tabs; the page area starts kTabBarHeight below the top.
@@ -131,16 +131,16 @@ class RectangleControl : public QWidget
     Q_OBJECT
 public:
     explicit RectangleControl(QWidget *parent = nullptr);
-    void setColours(Rgb border, Rgb fill);
-    Rgb borderColour() const { return m_border; }
-    Rgb fillColour() const { return m_fill; }
+    void setColours(Colour border, Colour fill);
+    Colour borderColour() const { return m_border; }
+    Colour fillColour() const { return m_fill; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Rgb m_border = 0;
-    Rgb m_fill = 0xFFFFFF;
+    Colour m_border = rgb(0x000000);
+    Colour m_fill = rgb(0xFFFFFF);
 };
 
 // Shows a picture centred in its box.

@@ -1,13 +1,13 @@
 #include "platform/services.h"
 
+#include "platform/outside_world.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolTip>
-#include <QUrl>
 #include <QWidget>
 
 namespace ostrik::services {
@@ -37,6 +37,11 @@ void showTooltip(const QString &text, QPoint screenPos)
     QToolTip::showText(screenPos, text);
 }
 
+void showTooltipBelowPointer(const QString &text)
+{
+    showTooltip(text, mousePosition() + QPoint(0, 20));
+}
+
 void hideTooltip()
 {
     QToolTip::hideText();
@@ -56,7 +61,7 @@ void setClipboardText(const QString &text)
 
 void showUrl(const QString &url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    outsideWorld().openInBrowser(url);
 }
 
 QSize mainScreenAvailableSize()

@@ -15,6 +15,8 @@ void setCursor(QWidget *control, CursorShape shape);
 
 QPoint mousePosition(); // screen coordinates
 void showTooltip(const QString &text, QPoint screenPos);
+// Shows the tooltip 20 pixels below the pointer, at the pointer's x.
+void showTooltipBelowPointer(const QString &text);
 void hideTooltip();
 
 // A modal message box with one text and one button.

@@ -2,6 +2,7 @@
 // control; the handler of each is named after its control and event.
 
 #include "main_window/principal.h"
+#include "main_window/principal_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,41 @@ TEST(PrincipalBindings, HandlerNamesDoubleTheUnderscoreOfTrailingUnderscoreNames
         names.push_back(b.handlerName());
     EXPECT_TRUE(names.contains("Redonda_MS__MouseEnter"));
     EXPECT_TRUE(names.contains("Redonda_MS_D_MouseEnter"));
+}
+
+} // namespace
+
+namespace {
+
+using ostrik::Event;
+using ostrik::ValueLabelVariant;
+
+// Each value label's variant is recorded in its row; it must agree with the events
+// the label binds: the tooltip moves with the pointer exactly where no MouseEnter is
+// bound, it hides last exactly on the labels that bind MouseExit before MouseEnter
+// after a press and a move, and only the first harmonic binds a release.
+TEST(PrincipalBindings, ValueLabelVariantsAgreeWithTheirEvents)
+{
+    std::map<ValueLabelVariant, int> count;
+    for (const ostrik::ControlRow &row : kPrincipalControls) {
+        if (row.handler.family != int(PrincipalHandler::ValueLabel))
+            continue;
+        SCOPED_TRACE(std::string(row.name));
+        const auto variant = static_cast<ValueLabelVariant>(row.handler.arg);
+        ++count[variant];
+        const ostrik::EventList &e = row.events;
+        EXPECT_EQ(variant == ValueLabelVariant::TooltipOnMove, !e.contains(Event::MouseEnter));
+        EXPECT_EQ(variant == ValueLabelVariant::FirstHarmonic, e.contains(Event::MouseUp));
+        const bool exitBeforeEnterAfterPress = e.position(Event::MouseDown) == 0
+                                               && e.position(Event::MouseExit) == 2
+                                               && e.position(Event::MouseEnter) == 3;
+        EXPECT_EQ(variant == ValueLabelVariant::TooltipHiddenLast, exitBeforeEnterAfterPress);
+    }
+    EXPECT_EQ(count[ValueLabelVariant::TooltipOnEnter], 44);
+    EXPECT_EQ(count[ValueLabelVariant::TooltipOnMove], 8);
+    EXPECT_EQ(count[ValueLabelVariant::TooltipHiddenLast], 10);
+    EXPECT_EQ(count[ValueLabelVariant::Harmonic], 3);
+    EXPECT_EQ(count[ValueLabelVariant::FirstHarmonic], 1);
 }
 
 } // namespace

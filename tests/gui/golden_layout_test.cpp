@@ -3,6 +3,7 @@
 // The table is kept apart from the window's own control table on purpose, so that
 // a slip in one shows up as a difference with the other.
 
+#include "gui_test_support.h"
 #include "main_window/principal.h"
 
 #include <QMenuBar>
@@ -295,7 +296,7 @@ TEST(GoldenLayout, EveryControlMatchesItsRow)
 
     for (const GoldenControl &row : kGolden) {
         SCOPED_TRACE(row.name);
-        QWidget *w = window->findControl(row.name);
+        QWidget *w = controlNamed(window, row.name);
         if (!w) {
             ADD_FAILURE() << "no control named " << row.name;
             continue;

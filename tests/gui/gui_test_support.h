@@ -27,3 +27,14 @@ inline QString messageFrom(const std::function<void()> &action)
     action();
     return text;
 }
+
+#include "platform/control_host.h"
+
+// The control of a window's table with this name; nullptr when there is none.
+inline QWidget *controlNamed(const ostrik::ControlHost *host, const QString &name)
+{
+    for (QWidget *control : host->controls())
+        if (control->objectName() == name)
+            return control;
+    return nullptr;
+}

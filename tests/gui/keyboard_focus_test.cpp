@@ -3,6 +3,7 @@
 // family buttons, the state holders); Tab and Shift+Tab must never carry the focus
 // onto one of them, where a key press could run a handler no click can reach.
 
+#include "gui_test_support.h"
 #include "main_window/principal.h"
 
 #include <QHash>
@@ -43,7 +44,7 @@ public:
         : m_window(window)
     {
         for (const QString &name : window->controlNames()) {
-            if (QWidget *w = window->findControl(name.toStdString()))
+            if (QWidget *w = controlNamed(window, name))
                 m_names.insert(w, name);
         }
     }
@@ -147,7 +148,7 @@ TEST(KeyboardFocus, EnabledParkedButtonsStayOutOfTheTabChain)
     const char *parked[] = {"BTN_Normal", "BTN_Dotted", "BTN_Tresillos"};
     QHash<QWidget *, bool> wasEnabled;
     for (const char *name : parked) {
-        QWidget *button = window->findControl(name);
+        QWidget *button = controlNamed(window, name);
         ASSERT_NE(button, nullptr) << name;
         wasEnabled.insert(button, button->isEnabled());
         button->setEnabled(true);

@@ -1,7 +1,9 @@
 // The Qt layer: windows built from tables, lookups by name, pictures, typing limits.
 
 #include "platform/control_host.h"
+#include "platform/control_inventory.h"
 #include "platform/controls.h"
+#include "platform/event_table.h"
 #include "platform/pictures.h"
 
 #include <QFile>
@@ -78,44 +80,53 @@ constexpr std::array<ControlRow, 7> kTable = {{
      .text = "Hidden away"},
 }};
 
+#define TEST_WINDOW_CONTROLS(X) \
+    X(Tabs, TabPanel)           \
+    X(OnPageTwo, Label)         \
+    X(Field, TextField)         \
+    X(Go, PushButton)           \
+    X(Clickable, Label)         \
+    X(Greedy, Label)            \
+    X(Parked, PushButton)
+OSTRIK_CHECK_INVENTORY(kTable, TEST_WINDOW_CONTROLS);
+
 // A window built from kTable that records the events it receives.
 class TestWindow : public ControlHost
 {
+    OSTRIK_DECLARE_CONTROLS(TEST_WINDOW_CONTROLS)
+
 public:
     TestWindow()
     {
         resize(400, 400);
-        createControls(kTable);
+        createControls(resolve(kTable));
         settleFocusOrder();
     }
     std::vector<QString> received;
 
 protected:
-    bool handleEvent(const ControlRow &row, QWidget *, Event event, QPoint) override
+    bool handleEvent(const ControlEvent &event) override
     {
-        received.push_back(
-            Binding{QString::fromUtf8(row.name.data(), row.name.size()), event}.handlerName());
-        return row.handler == Consume;
+        received.push_back(Binding{event.sender->objectName(), event.event}.handlerName());
+        return event.row.handler.family == Consume;
     }
 };
 
-TEST(ControlHost, FindsControlsByNameAndClassAndFailsLoudlyOtherwise)
+TEST(ControlHost, HandsOutEachControlMadeFromItsRow)
 {
     TestWindow w;
-    EXPECT_EQ(w.control<Label>("OnPageTwo"), w.control<Label>("OnPageTwo"));
-    EXPECT_THROW(w.control<Canvas>("OnPageTwo"), ControlLookupError);
-    EXPECT_THROW(w.control<Label>("NoSuchControl"), ControlLookupError);
-    EXPECT_EQ(w.findControl("NoSuchControl"), nullptr);
-    EXPECT_EQ(w.controlNames().front(), "Tabs");
+    EXPECT_EQ(w.OnPageTwo()->objectName(), "OnPageTwo");
+    EXPECT_EQ(w.Parked()->text(), "Hidden away");
+    EXPECT_EQ(w.controls().front(), w.Tabs());
     EXPECT_EQ(w.controlNames().size(), kTable.size());
+    EXPECT_EQ(w.rowOf(w.Greedy()), &kTable[5]);
 }
 
 TEST(ControlHost, PlacesControlsOnPagesAtWindowCoordinates)
 {
     TestWindow w;
-    QWidget *label = w.findControl("OnPageTwo");
-    EXPECT_EQ(w.hostRect(label), QRect(30, 240, 100, 20));
-    EXPECT_EQ(label->parentWidget(), w.control<TabPanel>("Tabs")->page(1));
+    EXPECT_EQ(w.hostRect(w.OnPageTwo()), QRect(30, 240, 100, 20));
+    EXPECT_EQ(w.OnPageTwo()->parentWidget(), w.Tabs()->page(1));
 }
 
 TEST(ControlHost, BindsEventsInTableOrderAndRoutesThem)
@@ -129,8 +140,8 @@ TEST(ControlHost, BindsEventsInTableOrderAndRoutesThem)
               (std::vector<QString>{"Go_Pressed", "Clickable_MouseMove", "Clickable_MouseDown",
                                     "Greedy_MouseDown", "Greedy_MouseUp"}));
 
-    QTest::mouseClick(w.findControl("Go"), Qt::LeftButton);
-    QTest::mousePress(w.findControl("Clickable"), Qt::LeftButton);
+    QTest::mouseClick(w.Go(), Qt::LeftButton);
+    QTest::mousePress(w.Clickable(), Qt::LeftButton);
     EXPECT_EQ(w.received, (std::vector<QString>{"Go_Pressed", "Clickable_MouseDown"}));
 }
 
@@ -138,7 +149,7 @@ TEST(TextField, LimitsWhatIsTypedButShowsProgramTextWhole)
 {
     TestWindow w;
     w.show();
-    auto *field = w.control<TextField>("Field");
+    auto *field = w.Field();
     QTest::keyClicks(field, "1200");
     EXPECT_EQ(field->text(), "120");
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -157,9 +168,9 @@ TEST(ControlHost, ReturnPressesTheDefaultButton)
     TestWindow w;
     w.show();
     QApplication::setActiveWindow(&w);
-    auto *field = w.control<TextField>("Field");
+    auto *field = w.Field();
     field->setFocus();
-    QSignalSpy clicked(w.control<PushButton>("Go"), &QPushButton::clicked);
+    QSignalSpy clicked(w.Go(), &QPushButton::clicked);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(clicked.count(), 1);
 }
@@ -167,9 +178,69 @@ TEST(ControlHost, ReturnPressesTheDefaultButton)
 TEST(ControlHost, StartsFocusInTheFirstFieldAndKeepsItOffParkedControls)
 {
     TestWindow w;
-    EXPECT_EQ(w.findControl("Parked")->focusPolicy(), Qt::NoFocus);
-    EXPECT_NE(w.findControl("Field")->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w.focusWidget(), w.findControl("Field")); // typing goes to the first field
+    EXPECT_EQ(w.Parked()->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(w.Field()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.focusWidget(), w.Field()); // typing goes to the first field
+}
+
+// A host whose handler families take their members' arguments in their own types.
+enum class Family { None, Pick, Press, Count };
+enum class Choice { First, Second, Third };
+
+struct Recorder
+{
+    std::vector<Choice> picked;
+    int pressed = 0;
+    void pick(Choice c) { picked.push_back(c); }
+    void press() { ++pressed; }
+};
+
+TEST(EventTable, RunsTheMethodOfTheFamilyAndEventWithTheMembersArgument)
+{
+    using Events = EventTable<Recorder, Family>;
+    static constexpr Events table{std::array{
+        Events::on<&Recorder::pick>(Family::Pick, Event::MouseDown),
+        Events::on<&Recorder::press>(Family::Press, Event::Pressed),
+    }};
+    constexpr ControlRow second{.name = "B", .handler = {Family::Pick, Choice::Second}};
+    constexpr ControlRow button{
+        .name = "P", .kind = ControlKind::PushButton, .handler = Family::Press};
+    constexpr ControlRow unbound{.name = "U"};
+
+    Recorder r;
+    EXPECT_FALSE(table.dispatch(r, ControlEvent{second, nullptr, Event::MouseDown, {}}));
+    table.dispatch(r, ControlEvent{second, nullptr, Event::MouseMove, {}}); // no method
+    table.dispatch(r, ControlEvent{button, nullptr, Event::Pressed, {}});
+    table.dispatch(r, ControlEvent{unbound, nullptr, Event::MouseDown, {}});
+    EXPECT_EQ(r.picked, std::vector<Choice>{Choice::Second});
+    EXPECT_EQ(r.pressed, 1);
+}
+
+// The top byte of a colour is its transparency: 255 draws nothing of it.
+TEST(Colour, TopByteIsTransparency)
+{
+    constexpr Colour clear(0xFFF6F6F6);
+    static_assert(clear.transparency() == 255 && clear.red() == 0xF6 && !clear.isOpaque());
+    EXPECT_EQ(toQColor(clear).alpha(), 0);
+    EXPECT_EQ(toQColor(rgb(0x1D82AF)), QColor(0x1D, 0x82, 0xAF, 255));
+
+    QWidget backdrop;
+    backdrop.resize(40, 40);
+    backdrop.setAutoFillBackground(true);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    backdrop.setPalette(white);
+    RectangleControl invisible(&backdrop);
+    invisible.setGeometry(0, 0, 20, 40);
+    invisible.setColours(Colour(0xFF000000), clear);
+    RectangleControl opaque(&backdrop);
+    opaque.setGeometry(20, 0, 20, 40);
+    opaque.setColours(rgb(0x000000), rgb(0xDFDFDF));
+    const QImage shot = backdrop.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::white)); // no border
+    EXPECT_EQ(shot.pixelColor(10, 20), QColor(Qt::white)); // no fill
+    EXPECT_EQ(shot.pixelColor(20, 0), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(30, 20), QColor(0xDF, 0xDF, 0xDF));
 }
 
 TEST(Pictures, LoadOnceAndRetryAMissingFileAtEveryUse)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/control_host.h"
+
+#include <array>
+#include <type_traits>
+
+namespace ostrik {
+
+namespace detail {
+
+template<class Method>
+struct MethodTraits;
+template<class Host, class Arg>
+struct MethodTraits<void (Host::*)(Arg)>
+{
+    using Argument = std::remove_cvref_t<Arg>;
+};
+
+} // namespace detail
+
+// Which method of a host runs for each handler family and event. A host's
+// handleEvent() is one lookup in its table. A method takes what its family needs:
+// nothing, the whole event, the control that raised it, or the member's argument
+// as the family's own enum; a free function taking the event serves behaviours that
+// several hosts share.
+template<class Host, class Family>
+class EventTable
+{
+public:
+    using Handler = void (*)(Host &host, const ControlEvent &event);
+
+    struct Entry
+    {
+        Family family;
+        Event event;
+        Handler handler;
+    };
+
+    template<std::size_t N>
+    constexpr explicit EventTable(const std::array<Entry, N> &entries)
+    {
+        for (const Entry &e : entries) {
+            Handler &slot = m_handlers[std::size_t(e.family)][std::size_t(e.event)];
+            if (slot)
+                throw "one family binds one method to an event";
+            slot = e.handler;
+        }
+    }
+
+    // Runs the method bound to the event's family and event, if any. Every press
+    // handler of the program leaves the press to the platform, so none is consumed.
+    bool dispatch(Host &host, const ControlEvent &event) const
+    {
+        const auto family = std::size_t(event.row.handler.family);
+        if (family < m_handlers.size())
+            if (Handler handler = m_handlers[family][std::size_t(event.event)])
+                handler(host, event);
+        return false;
+    }
+
+    // An entry that runs `Method` for `event` on the controls of `family`.
+    template<auto Method>
+    static constexpr Entry on(Family family, Event event)
+    {
+        return {family, event, &call<Method>};
+    }
+
+private:
+    template<auto Method>
+    static void call(Host &host, const ControlEvent &event)
+    {
+        using M = decltype(Method);
+        if constexpr (std::is_invocable_v<M, const ControlEvent &>) {
+            Method(event); // a behaviour shared by several hosts
+        } else if constexpr (std::is_invocable_v<M, Host &>) {
+            (host.*Method)();
+        } else {
+            using Arg = typename detail::MethodTraits<M>::Argument;
+            if constexpr (std::is_same_v<Arg, ControlEvent>)
+                (host.*Method)(event);
+            else if constexpr (std::is_enum_v<Arg>)
+                (host.*Method)(event.arg<Arg>());
+            else
+                (host.*Method)(static_cast<Arg>(event.sender));
+        }
+    }
+
+    std::array<std::array<Handler, kEventCount>, std::size_t(Family::Count)> m_handlers{};
+};
+
+} // namespace ostrik

@@ -1,0 +1,84 @@
+#include "widgets/value_label.h"
+
+#include "core/currency.h"
+#include "core/number_text.h"
+#include "platform/controls.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "widgets/label_text.h"
+
+namespace ostrik {
+
+namespace {
+
+using services::CursorShape;
+
+const QString kTooltip = QStringLiteral("Click to copy!");
+
+Label *labelOf(const ControlEvent &event)
+{
+    return static_cast<Label *>(event.sender);
+}
+
+ValueLabelVariant variantOf(const ControlEvent &event)
+{
+    return event.arg<ValueLabelVariant>();
+}
+
+bool isHarmonic(ValueLabelVariant variant)
+{
+    return variant == ValueLabelVariant::Harmonic || variant == ValueLabelVariant::FirstHarmonic;
+}
+
+void showTooltip()
+{
+    services::showTooltipBelowPointer(kTooltip);
+}
+
+} // namespace
+
+void CopyLabelValue(const QLabel *label)
+{
+    const auto value = core::Currency::fromDouble(numberOf(label));
+    services::setClipboardText(toQString(core::toText(value)));
+}
+
+void valueLabelPressed(const ControlEvent &event)
+{
+    if (isHarmonic(variantOf(event)))
+        services::setCursor(event.sender, CursorShape::Copy);
+    CopyLabelValue(labelOf(event));
+}
+
+void valueLabelMoved(const ControlEvent &event)
+{
+    services::setCursor(event.sender, CursorShape::FingerPointer);
+    if (variantOf(event) == ValueLabelVariant::TooltipOnMove)
+        showTooltip();
+    labelOf(event)->setTextColour(kValueHoverColour);
+}
+
+void valueLabelEntered(const ControlEvent &)
+{
+    showTooltip();
+}
+
+void valueLabelLeft(const ControlEvent &event)
+{
+    const ValueLabelVariant variant = variantOf(event);
+    const bool hideLast = variant == ValueLabelVariant::TooltipHiddenLast;
+    if (!hideLast)
+        services::hideTooltip();
+    services::setCursor(event.sender, CursorShape::Standard);
+    labelOf(event)->setTextColour(variant == ValueLabelVariant::FirstHarmonic ? kFirstHarmonicColour
+                                                                              : kValueRestColour);
+    if (hideLast)
+        services::hideTooltip();
+}
+
+void valueLabelReleased(const ControlEvent &event)
+{
+    services::setCursor(event.sender, CursorShape::Standard);
+}
+
+} // namespace ostrik
