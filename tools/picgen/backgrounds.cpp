@@ -1,10 +1,14 @@
 // The main window's backdrop and the backgrounds of the note table, the
 // compressor page and the reverb page. Everything below is in window
 // coordinates: each picture translates its painter to the place where the
-// window shows it.
+// window shows it. Where a picture stands and where its captions meet the
+// value labels come from the window's control table, so that moving a control
+// moves what is drawn for it.
 
 #include "pictures.h"
 #include "style.h"
+
+#include "main_window/principal_layout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -12,14 +16,38 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace picgen {
 
 namespace {
 
-constexpr QPointF kNoteTableAt{22, 143};
-constexpr QPointF kCompressorAt{132, 459};
-constexpr QPointF kReverbAt{30, 455};
+// A control of the main window by name. Consteval, so that a name the window
+// does not have fails the build.
+consteval const ostrik::ControlRow &control(std::string_view name)
+{
+    const int index = ostrik::indexOf(kPrincipalControls, name);
+    if (index < 0)
+        throw "the main window has no control of this name";
+    return kPrincipalControls[std::size_t(index)];
+}
+
+consteval QRect labelRect(std::string_view name)
+{
+    const ostrik::ControlRow &label = control(name);
+    return QRect(label.left, label.top, label.width, label.height);
+}
+
+consteval QPointF topLeft(std::string_view name)
+{
+    const ostrik::ControlRow &row = control(name);
+    return QPointF(row.left, row.top);
+}
+
+constexpr QPointF kNoteTableAt = topLeft("AAFondoTABNORMALES");
+// The compressor panel shows its picture on a canvas set this far into the panel.
+constexpr QPointF kCompressorAt = topLeft("FondoCOMP1") + QPointF(2, 3);
+constexpr QPointF kReverbAt = topLeft("FondoReverb_A");
 
 // How the note values are named wherever a row shows one. The longer values,
 // in the left-hand columns, also carry their English name.
@@ -70,8 +98,9 @@ void drawHeaderWave(QPainter &p)
 }
 
 constexpr std::array kFondoTexts{
-    // Caption of the tempo field, which the program draws below it.
-    Text{"TEMPO \xc2\xb7 BPM", 449, 14, Anchor::Left, Role::Heading},
+    // Caption of the tempo field, just above the frame the program draws round it.
+    Text{"TEMPO \xc2\xb7 BPM", control("Rectangle1").left + 1.0, control("Rectangle1").top - 5.0,
+         Anchor::Left, Role::Heading},
 };
 
 } // namespace
@@ -110,16 +139,19 @@ void paintFondo(QPainter &p, QSize size)
 
 namespace {
 
+// One picture serves the pages of all three note families. On the straight
+// page the two shortest values have narrower labels that end where the wider
+// ones of the other pages do, so their captions stand against the wider ones.
 constexpr std::array kNoteLeftRows{
-    ValueRow{{187, 210, 100, 20}, kNote1},        ValueRow{{187, 242, 100, 20}, kNote2},
-    ValueRow{{187, 274, 100, 20}, kNote4},        ValueRow{{187, 306, 100, 20}, kNote8},
-    ValueRow{{187, 353, 100, 20}, kNote256Named},
+    ValueRow{labelRect("Redonda_MS_"), kNote1},        ValueRow{labelRect("Blanca_MS_"), kNote2},
+    ValueRow{labelRect("Negra_MS_"), kNote4},          ValueRow{labelRect("Corchea_MS_"), kNote8},
+    ValueRow{labelRect("Extra1_MS_D"), kNote256Named},
 };
 
 constexpr std::array kNoteRightRows{
-    ValueRow{{398, 210, 100, 20}, kNote16},  ValueRow{{398, 241, 100, 20}, kNote32},
-    ValueRow{{398, 274, 100, 20}, kNote64},  ValueRow{{398, 306, 100, 20}, kNote128},
-    ValueRow{{398, 353, 100, 20}, kNote512},
+    ValueRow{labelRect("SemiCor_MS_"), kNote16},  ValueRow{labelRect("Fusa_MS_"), kNote32},
+    ValueRow{labelRect("SemiFusa_MS_"), kNote64}, ValueRow{labelRect("Garra_MS_"), kNote128},
+    ValueRow{labelRect("Extra2_MS_D"), kNote512},
 };
 
 // A faint metronome in line art, the mark of the logo, filling the free end of
@@ -196,29 +228,29 @@ void paintNoteTable(QPainter &p, QSize size)
 namespace {
 
 constexpr std::array kAttackRows{
-    ValueRow{{208, 521, 100, 20}, kNote256},
-    ValueRow{{208, 553, 100, 20}, kNote128},
-    ValueRow{{208, 585, 100, 20}, kNote64},
-    ValueRow{{208, 617, 100, 20}, kNote32},
+    ValueRow{labelRect("Ataque1"), kNote256},
+    ValueRow{labelRect("Ataque2"), kNote128},
+    ValueRow{labelRect("Ataque3"), kNote64},
+    ValueRow{labelRect("Ataque4"), kNote32},
 };
 
 // The fourth release is the sum 1/16 + 1/64 + 1/128; the heading row explains it.
 constexpr std::array kReleaseRows{
-    ValueRow{{423, 521, 100, 20}, kNote128},
-    ValueRow{{423, 553, 100, 20}, kNote64},
-    ValueRow{{423, 585, 100, 20}, kNote16},
-    ValueRow{{423, 617, 100, 20}, {Glyph::Sixteenth, "Long"}},
+    ValueRow{labelRect("Release1"), kNote128},
+    ValueRow{labelRect("Release2"), kNote64},
+    ValueRow{labelRect("Release3"), kNote16},
+    ValueRow{labelRect("Release4"), {Glyph::Sixteenth, "Long"}},
 };
 
 // The hold rows show different notes in different families, so they carry
 // neutral names.
 constexpr std::array kHoldLeftRows{
-    ValueRow{{208, 697, 100, 20}, {Glyph::None, "Hold 1"}},
-    ValueRow{{208, 729, 100, 20}, {Glyph::None, "Hold 2"}},
+    ValueRow{labelRect("Hold1"), {Glyph::None, "Hold 1"}},
+    ValueRow{labelRect("Hold2"), {Glyph::None, "Hold 2"}},
 };
 constexpr std::array kHoldRightRows{
-    ValueRow{{423, 697, 100, 20}, {Glyph::None, "Hold 3"}},
-    ValueRow{{423, 729, 100, 20}, {Glyph::None, "Hold 4"}},
+    ValueRow{labelRect("Hold3"), {Glyph::None, "Hold 3"}},
+    ValueRow{labelRect("Hold4"), {Glyph::None, "Hold 4"}},
 };
 
 constexpr std::array kCompressorTexts{
@@ -250,17 +282,17 @@ void paintCompressor(QPainter &p, QSize size)
 namespace {
 
 constexpr std::array kReverbLeftRows{
-    ValueRow{{143, 498, 100, 20}, kNote1},
-    ValueRow{{143, 530, 100, 20}, kNote2},
-    ValueRow{{143, 562, 100, 20}, kNote4},
-    ValueRow{{143, 594, 100, 20}, kNote8},
+    ValueRow{labelRect("Redonda_Reverb_1"), kNote1},
+    ValueRow{labelRect("Blanca_Reverb_1"), kNote2},
+    ValueRow{labelRect("Negra_Reverb_1"), kNote4},
+    ValueRow{labelRect("Corchea_Reverb_1"), kNote8},
 };
 
 constexpr std::array kReverbRightRows{
-    ValueRow{{437, 498, 100, 20}, {Glyph::Whole, "4 \xc3\x97 1/1", "Very long"}},
-    ValueRow{{437, 530, 100, 20}, {Glyph::Whole, "2 \xc3\x97 1/1", "Long"}},
-    ValueRow{{437, 562, 100, 20}, {Glyph::Room, "Room 2"}},
-    ValueRow{{437, 594, 100, 20}, {Glyph::Room, "Room 1"}},
+    ValueRow{labelRect("VeryLongReverb_1"), {Glyph::Whole, "4 \xc3\x97 1/1", "Very long"}},
+    ValueRow{labelRect("Cuadrada_Reverb_1"), {Glyph::Whole, "2 \xc3\x97 1/1", "Long"}},
+    ValueRow{labelRect("Sala_Reverb_2"), {Glyph::Room, "Room 2"}},
+    ValueRow{labelRect("Sala_Reverb_1"), {Glyph::Room, "Room 1"}},
 };
 
 constexpr std::array kReverbHeadings{
