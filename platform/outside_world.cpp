@@ -1,5 +1,7 @@
 #include "platform/outside_world.h"
 
+#include "platform/http_probe.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -12,7 +14,11 @@ class RealWorld final : public OutsideWorld
 public:
     bool openInBrowser(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
 
-    int probeHttpStatus(const QString &) override { return 0; }
+    int probeHttpStatus(const QString &url) override
+    {
+        const std::optional<HttpTarget> target = httpTargetFromUrl(url);
+        return target ? httpGetStatus(*target) : 0;
+    }
 
     std::unique_ptr<HtmlView> createHtmlView(QWidget *) override { return nullptr; }
 };
