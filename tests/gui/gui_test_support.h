@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -26,4 +28,19 @@ inline QString messageFrom(const std::function<void()> &action)
     poll.start();
     action();
     return text;
+}
+
+// Processes events until `condition` holds or `timeoutMs` have passed, and tells whether it
+// held. QtTest's QTRY_VERIFY would return silently from a GoogleTest body instead of failing,
+// so a wait is written as
+//     ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); })) << "no tooltip";
+inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 2000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
