@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 
 namespace ostrik::core {
 namespace {
@@ -25,14 +24,7 @@ struct FromDoubleCase
     std::int64_t expectedRaw;
 };
 
-std::ostream &operator<<(std::ostream &os, const FromDoubleCase &c)
-{
-    return os << c.name;
-}
-
-class CurrencyFromDouble : public ::testing::TestWithParam<FromDoubleCase>
-{
-};
+using CurrencyFromDouble = test::TableTest<FromDoubleCase>;
 
 TEST_P(CurrencyFromDouble, RoundsToNearestTenThousandth)
 {
@@ -83,7 +75,7 @@ const FromDoubleCase kFromDoubleCases[] = {
     {"nan", kNaN, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble, ::testing::ValuesIn(kFromDoubleCases),
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble, test::rowsOf(kFromDoubleCases),
                          test::CaseName());
 
 // --- whole numbers and back to Double -----------------------------------------
@@ -141,11 +133,6 @@ struct ArithmeticCase
     std::int64_t expectedRaw;
 };
 
-std::ostream &operator<<(std::ostream &os, const ArithmeticCase &c)
-{
-    return os << c.name;
-}
-
 Currency apply(Op op, Currency a, Currency b)
 {
     switch (op) {
@@ -161,9 +148,7 @@ Currency apply(Op op, Currency a, Currency b)
     return Currency{};
 }
 
-class CurrencyArithmetic : public ::testing::TestWithParam<ArithmeticCase>
-{
-};
+using CurrencyArithmetic = test::TableTest<ArithmeticCase>;
 
 TEST_P(CurrencyArithmetic, GivesExpectedRaw)
 {
@@ -222,7 +207,7 @@ const ArithmeticCase kArithmeticCases[] = {
     {"divide_min_by_one_is_exact", Op::Divide, kRawMin, 10000, kRawMin},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyArithmetic, ::testing::ValuesIn(kArithmeticCases),
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyArithmetic, test::rowsOf(kArithmeticCases),
                          test::CaseName());
 
 TEST(CurrencyWorkedExample, FromConstantThroughArithmetic)

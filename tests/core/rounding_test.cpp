@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 
 namespace ostrik::core {
 namespace {
@@ -22,14 +21,7 @@ struct DoubleRoundingCase
     double thousandths;
 };
 
-std::ostream &operator<<(std::ostream &os, const DoubleRoundingCase &c)
-{
-    return os << c.name;
-}
-
-class DoubleRoundUp : public ::testing::TestWithParam<DoubleRoundingCase>
-{
-};
+using DoubleRoundUp = test::TableTest<DoubleRoundingCase>;
 
 TEST_P(DoubleRoundUp, CeilingOfScaledValue)
 {
@@ -51,7 +43,7 @@ const DoubleRoundingCase kDoubleCases[] = {
     {"negative_small", -0.001, -0.0, -0.001},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DoubleRoundUp, ::testing::ValuesIn(kDoubleCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleRoundUp, test::rowsOf(kDoubleCases), test::CaseName());
 
 // --- Currency -------------------------------------------------------------------------
 
@@ -63,14 +55,7 @@ struct CurrencyRoundingCase
     std::int64_t thousandthsRaw;
 };
 
-std::ostream &operator<<(std::ostream &os, const CurrencyRoundingCase &c)
-{
-    return os << c.name;
-}
-
-class CurrencyRoundUp : public ::testing::TestWithParam<CurrencyRoundingCase>
-{
-};
+using CurrencyRoundUp = test::TableTest<CurrencyRoundingCase>;
 
 TEST_P(CurrencyRoundUp, CeilingOfExactlyScaledValue)
 {
@@ -93,8 +78,7 @@ const CurrencyRoundingCase kCurrencyCases[] = {
     {"four_decimals", 412035, 412100, 412040},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyRoundUp, ::testing::ValuesIn(kCurrencyCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyRoundUp, test::rowsOf(kCurrencyCases), test::CaseName());
 
 TEST(RoundUpContrast, CurrencyKeepsOnePointOneWhereDoubleDoesNot)
 {
