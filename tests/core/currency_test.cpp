@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 
 namespace ostrik::core {
@@ -110,13 +111,38 @@ TEST(CurrencyToDouble, GivesTheNearestDouble)
         std::int64_t raw;
         double expected;
     };
+    // Each expected value is the decimal itself, which the compiler reads as the nearest Double.
     const Case cases[] = {
-        {0, 0.0},          {11000, 1.1}, {1648138, 164.8138}, {-35000, -3.5},
-        {412035, 41.2035}, {1, 0.0001},  {582705, 58.2705},   {824069, 82.4069},
+        {0, 0.0},
+        {11000, 1.1},
+        {1648138, 164.8138},
+        {-35000, -3.5},
+        {412035, 41.2035},
+        {1, 0.0001},
+        {582705, 58.2705},
+        {824069, 82.4069},
+        {9007199254740991, 900719925474.0991}, // 2^53 - 1: the largest count a Double holds exactly
+        // Above 2^53 a Double holds only even counts: 2^53 + 3 would become 2^53 + 4 (a tie,
+        // to even) before dividing, giving 900719925474.0996, a Double of its own there
+        // (they lie 2^-13, about 0.00012, apart).
+        {9007199254740995, 900719925474.0995},
+        {-9007199254740995, -900719925474.0995},
+        {9007199254740997, 900719925474.0997}, // 2^53 + 5 would become 2^53 + 4
+        // 2^63 - 184 would become 2^63 and give 922337203685477.625; the Doubles there are
+        // 0.125 apart and .5624 is nearest to .5.
+        {9223372036854775624, 922337203685477.5624},
+        // 2^49 + 1/16 exactly: a tie between two Doubles 0.125 apart, which goes to the even
+        // one, 2^49. Converting the count first would make it 2^49 * 10^4 + 1024, and the
+        // quotient 2^49 + 0.125.
+        {5629499534213120625, 562949953421312.0625},
+        {5629499534213120626, 562949953421312.0626}, // just above the tie: up
+        {kRawMax, 922337203685477.5807},
+        {kRawMin, -922337203685477.5808},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.raw);
-        EXPECT_EQ(raw(c.raw).toDouble(), c.expected);
+        const double result = raw(c.raw).toDouble();
+        EXPECT_EQ(result, c.expected) << std::setprecision(17) << result << " vs " << c.expected;
     }
 }
 
