@@ -10,6 +10,7 @@ namespace {
 
 // __extension__ keeps -Wpedantic quiet about the GCC/Clang 128-bit integer.
 __extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 WideUnsigned;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -97,9 +98,26 @@ Currency Currency::fromDouble(double value)
 
 double Currency::toDouble() const
 {
-    // For |raw| < 2^53 the conversion of raw is exact and the division is
-    // correctly rounded, so this is the Double nearest to the decimal value.
-    return static_cast<double>(m_raw) / static_cast<double>(kScale);
+    // Below 2^53 the count converts to Double exactly, so the division is the one
+    // rounding and this is the Double nearest to the decimal value.
+    constexpr std::int64_t kExactCount = std::int64_t{1} << 53;
+    if (m_raw > -kExactCount && m_raw < kExactCount)
+        return static_cast<double>(m_raw) / static_cast<double>(kScale);
+
+    // Above, converting the count would already round, and the division would round
+    // that again. So the quotient is taken in integers with 64 binary places after the
+    // point (over 100 significant bits), and a non-zero remainder sets its lowest bit:
+    // that bit lies far below the Double's last place and only tells a value just
+    // above a halfway point from the halfway point itself. The one conversion to
+    // Double is then the only rounding; scaling back by 2^-64 is exact.
+    const std::uint64_t magnitude
+        = m_raw < 0 ? 0 - static_cast<std::uint64_t>(m_raw) : static_cast<std::uint64_t>(m_raw);
+    const WideUnsigned scaled = static_cast<WideUnsigned>(magnitude) << 64; // < 2^128
+    WideUnsigned quotient = scaled / kScale;
+    if (scaled % kScale != 0)
+        quotient |= 1;
+    const double result = std::ldexp(static_cast<double>(quotient), -64);
+    return m_raw < 0 ? -result : result;
 }
 
 Currency operator+(Currency a, Currency b)

@@ -29,6 +29,7 @@ public:
     static Currency fromDouble(double value);
 
     constexpr std::int64_t raw() const { return m_raw; }
+    // The Double nearest to the exact value (a tie goes to the even one).
     double toDouble() const;
 
     friend Currency operator+(Currency a, Currency b);

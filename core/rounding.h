@@ -8,9 +8,8 @@ namespace ostrik::core {
 double roundUpToHundredths(double value);
 double roundUpToThousandths(double value);
 
-// For a Currency the value is first multiplied by 100 (or 1000) as a Currency,
-// then converted to Double, its ceiling taken, divided and converted back:
-// 164.8138 gives 164.82 and 1.1 stays 1.1.
+// For a Currency the ceiling is exact at every magnitude: 164.8138 gives 164.82,
+// 1.1 stays 1.1 and -1.234 gives -1.23. A result past the top of the range saturates.
 Currency roundUpToHundredths(Currency value);
 Currency roundUpToThousandths(Currency value);
 

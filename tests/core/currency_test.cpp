@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
-#include <ostream>
 
 namespace ostrik::core {
 namespace {
@@ -25,14 +25,7 @@ struct FromDoubleCase
     std::int64_t expectedRaw;
 };
 
-std::ostream &operator<<(std::ostream &os, const FromDoubleCase &c)
-{
-    return os << c.name;
-}
-
-class CurrencyFromDouble : public ::testing::TestWithParam<FromDoubleCase>
-{
-};
+using CurrencyFromDouble = test::TableTest<FromDoubleCase>;
 
 TEST_P(CurrencyFromDouble, RoundsToNearestTenThousandth)
 {
@@ -83,7 +76,7 @@ const FromDoubleCase kFromDoubleCases[] = {
     {"nan", kNaN, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble, ::testing::ValuesIn(kFromDoubleCases),
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble, test::rowsOf(kFromDoubleCases),
                          test::CaseName());
 
 // --- whole numbers and back to Double -----------------------------------------
@@ -118,13 +111,38 @@ TEST(CurrencyToDouble, GivesTheNearestDouble)
         std::int64_t raw;
         double expected;
     };
+    // Each expected value is the decimal itself, which the compiler reads as the nearest Double.
     const Case cases[] = {
-        {0, 0.0},          {11000, 1.1}, {1648138, 164.8138}, {-35000, -3.5},
-        {412035, 41.2035}, {1, 0.0001},  {582705, 58.2705},   {824069, 82.4069},
+        {0, 0.0},
+        {11000, 1.1},
+        {1648138, 164.8138},
+        {-35000, -3.5},
+        {412035, 41.2035},
+        {1, 0.0001},
+        {582705, 58.2705},
+        {824069, 82.4069},
+        {9007199254740991, 900719925474.0991}, // 2^53 - 1: the largest count a Double holds exactly
+        // Above 2^53 a Double holds only even counts: 2^53 + 3 would become 2^53 + 4 (a tie,
+        // to even) before dividing, giving 900719925474.0996, a Double of its own there
+        // (they lie 2^-13, about 0.00012, apart).
+        {9007199254740995, 900719925474.0995},
+        {-9007199254740995, -900719925474.0995},
+        {9007199254740997, 900719925474.0997}, // 2^53 + 5 would become 2^53 + 4
+        // 2^63 - 184 would become 2^63 and give 922337203685477.625; the Doubles there are
+        // 0.125 apart and .5624 is nearest to .5.
+        {9223372036854775624, 922337203685477.5624},
+        // 2^49 + 1/16 exactly: a tie between two Doubles 0.125 apart, which goes to the even
+        // one, 2^49. Converting the count first would make it 2^49 * 10^4 + 1024, and the
+        // quotient 2^49 + 0.125.
+        {5629499534213120625, 562949953421312.0625},
+        {5629499534213120626, 562949953421312.0626}, // just above the tie: up
+        {kRawMax, 922337203685477.5807},
+        {kRawMin, -922337203685477.5808},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.raw);
-        EXPECT_EQ(raw(c.raw).toDouble(), c.expected);
+        const double result = raw(c.raw).toDouble();
+        EXPECT_EQ(result, c.expected) << std::setprecision(17) << result << " vs " << c.expected;
     }
 }
 
@@ -141,11 +159,6 @@ struct ArithmeticCase
     std::int64_t expectedRaw;
 };
 
-std::ostream &operator<<(std::ostream &os, const ArithmeticCase &c)
-{
-    return os << c.name;
-}
-
 Currency apply(Op op, Currency a, Currency b)
 {
     switch (op) {
@@ -161,9 +174,7 @@ Currency apply(Op op, Currency a, Currency b)
     return Currency{};
 }
 
-class CurrencyArithmetic : public ::testing::TestWithParam<ArithmeticCase>
-{
-};
+using CurrencyArithmetic = test::TableTest<ArithmeticCase>;
 
 TEST_P(CurrencyArithmetic, GivesExpectedRaw)
 {
@@ -222,7 +233,7 @@ const ArithmeticCase kArithmeticCases[] = {
     {"divide_min_by_one_is_exact", Op::Divide, kRawMin, 10000, kRawMin},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyArithmetic, ::testing::ValuesIn(kArithmeticCases),
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyArithmetic, test::rowsOf(kArithmeticCases),
                          test::CaseName());
 
 TEST(CurrencyWorkedExample, FromConstantThroughArithmetic)

@@ -9,6 +9,7 @@ namespace {
 using ostrik::core::Currency;
 using ostrik::core::harmonicSeries;
 using ostrik::core::test::raw;
+namespace test = ostrik::core::test;
 
 struct SeriesCase
 {
@@ -35,9 +36,7 @@ const SeriesCase kCases[] = {
     {"A0Halved", raw(275000), raw(412035), c(1), c(2), {c(27.5), c(55), c(82.41), c(110)}},
 };
 
-class HarmonicSeries : public ::testing::TestWithParam<SeriesCase>
-{
-};
+using HarmonicSeries = test::TableTest<SeriesCase>;
 
 TEST_P(HarmonicSeries, RoundsEachHarmonicUpToHundredths)
 {
@@ -45,7 +44,6 @@ TEST_P(HarmonicSeries, RoundsEachHarmonicUpToHundredths)
     EXPECT_EQ(harmonicSeries(t.base, t.fifth, t.octave, t.fifthMultiple), t.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedValues, HarmonicSeries, ::testing::ValuesIn(kCases),
-                         ostrik::core::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(WorkedValues, HarmonicSeries, test::rowsOf(kCases), test::CaseName());
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <string>
 
 namespace ostrik::core {
@@ -30,14 +29,7 @@ struct DoubleTextCase
     std::string expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const DoubleTextCase &c)
-{
-    return os << c.name;
-}
-
-class DoubleToText : public ::testing::TestWithParam<DoubleTextCase>
-{
-};
+using DoubleToText = test::TableTest<DoubleTextCase>;
 
 TEST_P(DoubleToText, GivesExpectedText)
 {
@@ -75,8 +67,7 @@ const DoubleTextCase kDoubleTextCases[] = {
     {"tiny", 1.5e-300, "0." + std::string(299, '0') + "15"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DoubleToText, ::testing::ValuesIn(kDoubleTextCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleToText, test::rowsOf(kDoubleTextCases), test::CaseName());
 
 TEST(DoubleToText, NeverHasExponentGroupingOrComma)
 {
@@ -131,18 +122,12 @@ struct ValCase
     double expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const ValCase &c)
-{
-    return os << c.name << " \"" << c.text << "\"";
-}
-
-class Val : public ::testing::TestWithParam<ValCase>
-{
-};
+using Val = test::TableTest<ValCase>;
 
 TEST_P(Val, ReadsLongestNumericPrefix)
 {
     const ValCase &c = GetParam();
+    SCOPED_TRACE(::testing::Message() << "text \"" << c.text << '"');
     const double result = val(c.text);
     EXPECT_TRUE(std::isfinite(result));
     EXPECT_EQ(result, c.expected);
@@ -201,7 +186,7 @@ const ValCase kValCases[] = {
     {"subnormal", "1e-310", 1e-310},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Val, ::testing::ValuesIn(kValCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Val, test::rowsOf(kValCases), test::CaseName());
 
 TEST(Val, StopsAtEmbeddedNul)
 {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ostream>
 
 namespace ostrik::core {
 namespace {
@@ -18,14 +17,7 @@ struct OriginCase
     int expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const OriginCase &c)
-{
-    return os << c.name;
-}
-
-class CentredOrigin : public ::testing::TestWithParam<OriginCase>
-{
-};
+using CentredOrigin = test::TableTest<OriginCase>;
 
 TEST_P(CentredOrigin, TruncatesTowardZero)
 {
@@ -46,7 +38,7 @@ const OriginCase kOriginCases[] = {
     {"extreme_negative_no_overflow", INT_MIN, INT_MAX, -INT_MAX},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CentredOrigin, ::testing::ValuesIn(kOriginCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CentredOrigin, test::rowsOf(kOriginCases), test::CaseName());
 
 struct OverCase
 {
@@ -57,14 +49,7 @@ struct OverCase
     int expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const OverCase &c)
-{
-    return os << c.name;
-}
-
-class CentredOver : public ::testing::TestWithParam<OverCase>
-{
-};
+using CentredOver = test::TableTest<OverCase>;
 
 TEST_P(CentredOver, TruncatesTowardZero)
 {
@@ -84,7 +69,7 @@ const OverCase kOverCases[] = {
     {"huge_clamps_low", INT_MIN, 0, INT_MAX, INT_MIN},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CentredOver, ::testing::ValuesIn(kOverCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CentredOver, test::rowsOf(kOverCases), test::CaseName());
 
 } // namespace
 } // namespace ostrik::core

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 
 namespace ostrik::core {
 namespace {
 
+using test::kRawMax;
+using test::kRawMin;
 using test::raw;
 
 // --- Double -------------------------------------------------------------------------
@@ -22,14 +23,7 @@ struct DoubleRoundingCase
     double thousandths;
 };
 
-std::ostream &operator<<(std::ostream &os, const DoubleRoundingCase &c)
-{
-    return os << c.name;
-}
-
-class DoubleRoundUp : public ::testing::TestWithParam<DoubleRoundingCase>
-{
-};
+using DoubleRoundUp = test::TableTest<DoubleRoundingCase>;
 
 TEST_P(DoubleRoundUp, CeilingOfScaledValue)
 {
@@ -51,7 +45,7 @@ const DoubleRoundingCase kDoubleCases[] = {
     {"negative_small", -0.001, -0.0, -0.001},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DoubleRoundUp, ::testing::ValuesIn(kDoubleCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleRoundUp, test::rowsOf(kDoubleCases), test::CaseName());
 
 // --- Currency -------------------------------------------------------------------------
 
@@ -63,14 +57,7 @@ struct CurrencyRoundingCase
     std::int64_t thousandthsRaw;
 };
 
-std::ostream &operator<<(std::ostream &os, const CurrencyRoundingCase &c)
-{
-    return os << c.name;
-}
-
-class CurrencyRoundUp : public ::testing::TestWithParam<CurrencyRoundingCase>
-{
-};
+using CurrencyRoundUp = test::TableTest<CurrencyRoundingCase>;
 
 TEST_P(CurrencyRoundUp, CeilingOfExactlyScaledValue)
 {
@@ -91,10 +78,16 @@ const CurrencyRoundingCase kCurrencyCases[] = {
     {"negative_towards_plus_infinity", -12340, -12300, -12340},
     {"negative_smallest_unit", -1, 0, 0},
     {"four_decimals", 412035, 412100, 412040},
+    // 5000000000000.0001: scaled by 100 as a Double the .01 above the whole number is lost
+    // (Doubles near 5e14 lie 0.0625 apart), and scaled by 1000 it leaves the range.
+    {"large_smallest_unit", 50000000000000001, 50000000000000100, 50000000000000010},
+    {"large_four_decimals", 12345678901234567, 12345678901234600, 12345678901234570},
+    {"large_negative", -12345678901234567, -12345678901234500, -12345678901234560},
+    {"top_of_range_saturates", kRawMax, kRawMax, kRawMax},
+    {"bottom_of_range", kRawMin, -9223372036854775800, -9223372036854775800},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyRoundUp, ::testing::ValuesIn(kCurrencyCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyRoundUp, test::rowsOf(kCurrencyCases), test::CaseName());
 
 TEST(RoundUpContrast, CurrencyKeepsOnePointOneWhereDoubleDoesNot)
 {

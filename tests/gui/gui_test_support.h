@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/control_host.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -28,7 +32,20 @@ inline QString messageFrom(const std::function<void()> &action)
     return text;
 }
 
-#include "platform/control_host.h"
+// Processes events until `condition` holds or `timeoutMs` have passed, and tells whether it
+// held. QtTest's QTRY_VERIFY would return silently from a GoogleTest body instead of failing,
+// so a wait is written as
+//     ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); })) << "no tooltip";
+inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 2000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
 
 // The control of a window's table with this name; nullptr when there is none.
 inline QWidget *controlNamed(const ostrik::ControlHost *host, const QString &name)

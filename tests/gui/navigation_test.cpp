@@ -59,11 +59,12 @@ TEST(Navigation, LogoShowsItsTooltipBelowThePointerAndHidesItOnExit)
     w->activateWindow();
     QTest::mouseMove(w->Logo(), QPoint(30, 30));
     EXPECT_EQ(w->Logo()->cursor().shape(), Qt::PointingHandCursor);
-    QTRY_VERIFY(QToolTip::isVisible());
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); })) << "no tooltip over the logo";
     EXPECT_EQ(QToolTip::text(), "Go...!!");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w->Logo(), &leave);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }))
+        << "the logo's tooltip stayed after the pointer left";
 }
 
 TEST(Navigation, ButtonsShowThePointingHand)
