@@ -1,9 +1,9 @@
 // The header's links and messages, the pointing hand over the buttons, and Quit.
 
+#include "fake_outside_world.h"
 #include "gui_test_support.h"
 #include "main_window/principal.h"
 
-#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -12,31 +12,10 @@
 
 namespace {
 
-// Takes the addresses the program asks the desktop to open, so no browser starts.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        QDesktopServices::setUrlHandler("http", this, "open");
-        QDesktopServices::setUrlHandler("https", this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-    }
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened.push_back(url.toString()); }
-};
-
 TEST(Navigation, LogoAndAddressOpenTheMakersSite)
 {
     Principal *w = Principal::instance();
-    UrlCatcher urls;
+    FakeOutsideWorld urls;
     QTest::mouseClick(w->Logo(), Qt::LeftButton);
     QTest::mouseClick(w->Label24(), Qt::LeftButton);
     ASSERT_EQ(urls.opened.size(), 2);
@@ -93,5 +72,3 @@ TEST(Navigation, QuitEndsTheEventLoopWithStatusZero)
 }
 
 } // namespace
-
-#include "navigation_test.moc"
