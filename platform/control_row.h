@@ -175,8 +175,6 @@ consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
             throw "a control's parent must be created before it";
         if (row.events.contains(Event::Pressed) && row.kind != ControlKind::PushButton)
             throw "only a push button can be pressed";
-        if ((row.kind == ControlKind::Container) != (row.container != nullptr))
-            throw "a container, and only a container, names the class it is made from";
         resolved.parents[i] = static_cast<std::int16_t>(parent);
     }
     return resolved;
