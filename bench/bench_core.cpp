@@ -4,6 +4,7 @@
 #include "core/currency.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "core/tempo_calculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,5 +112,37 @@ void BM_RoundUpToHundredthsCurrency(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RoundUpToHundredthsCurrency);
+
+// "Calculate" from the tempo field's text to every text it writes (the table, the
+// holders and the straight sections), the rejected tempo included.
+void BM_Calculate(benchmark::State &state)
+{
+    constexpr std::array<std::string_view, 8> tempoTexts
+        = {"120", "97", "57", "64", "30", "300", "130", "abc"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const ostrik::core::TempoCheck check = ostrik::core::checkTempo(tempoTexts[i]);
+        benchmark::DoNotOptimize(ostrik::core::calculate(check.tempo));
+        i = (i + 1) % tempoTexts.size();
+    }
+}
+BENCHMARK(BM_Calculate);
+
+// A note-family switch: the sections refilled from the texts of the family's labels.
+void BM_FamilySwitch(benchmark::State &state)
+{
+    using ostrik::core::NoteFamily;
+    const ostrik::core::Calculation calculation = ostrik::core::calculate(Currency::fromInt(97));
+    constexpr std::array<NoteFamily, 3> families
+        = {NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const NoteFamily family = families[i];
+        benchmark::DoNotOptimize(ostrik::core::familySections(
+            family, at(calculation.notes, family), at(calculation.release4Holders, family)));
+        i = (i + 1) % families.size();
+    }
+}
+BENCHMARK(BM_FamilySwitch);
 
 } // namespace
