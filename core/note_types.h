@@ -1,7 +1,7 @@
 #pragma once
 
 // The musical vocabulary the calculators share: the note families, the note values
-// of the note-duration table and the reverb's pre-delay modes.
+// of the note-duration table, the reverb's pre-delay modes and the panels' notes.
 namespace ostrik::core {
 
 // Which row of note lengths is in use. The values are the ones the program stores
@@ -38,5 +38,17 @@ inline constexpr int kNoteValueCount = 10;
 enum class PreDelayMode : int { VeryFast, FastI, FastII, Half, Slow, VerySlow };
 
 inline constexpr int kPreDelayModeCount = 6;
+
+// The twelve notes of the chromatic scale in the order of the panels' note boxes,
+// which begins at A; in pitch an octave runs from C up to B.
+enum class Note : int { A, ASharp, B, C, CSharp, D, DSharp, E, F, FSharp, G, GSharp };
+
+inline constexpr int kNoteCount = 12;
+
+// Position of a note's box in its panel, from 0.
+constexpr int noteIndex(Note note)
+{
+    return static_cast<int>(note);
+}
 
 } // namespace ostrik::core

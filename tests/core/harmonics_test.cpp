@@ -8,6 +8,7 @@ namespace {
 
 using ostrik::core::Currency;
 using ostrik::core::harmonicSeries;
+using ostrik::core::test::c;
 using ostrik::core::test::raw;
 namespace test = ostrik::core::test;
 
@@ -17,11 +18,6 @@ struct SeriesCase
     Currency base, fifth, octave, fifthMultiple;
     std::array<Currency, 4> expected;
 };
-
-Currency c(double value)
-{
-    return Currency::fromDouble(value);
-}
 
 // Worked values: note A at the start, B and G that round up to whole numbers,
 // D# and G# two octaves up.

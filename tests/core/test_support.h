@@ -70,4 +70,10 @@ inline Currency raw(std::int64_t tenThousandths)
     return Currency::fromRaw(tenThousandths);
 }
 
+// A decimal written as a Double, such as 58.2705, as the Currency of that decimal.
+inline Currency c(double value)
+{
+    return Currency::fromDouble(value);
+}
+
 } // namespace ostrik::core::test
