@@ -237,6 +237,14 @@ const Principal::Events &Principal::events()
         Events::on<&Principal::ShowPointingHand>(H::Quit, MouseMove),
         Events::on<&Principal::ShowPointingHand>(H::Calculate, MouseMove),
         Events::on<&Principal::ShowPointingHand>(H::OpenWindow, MouseMove),
+
+        // Secondary windows and the update check.
+
+        // Tempo calculator and the note families.
+
+        // Value labels.
+
+        // Reverb calculator.
     }};
     return table;
 }

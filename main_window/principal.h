@@ -75,4 +75,10 @@ private:
     void Label24_MouseDown();
     void Salir_Pressed();
     void ShowPointingHand(QWidget *sender);
+
+    // Secondary windows and the update check (navigation.cpp).
+
+    // Tempo calculator and the note families (tempo_calculator.cpp).
+
+    // Reverb calculator (reverb_calculator.cpp).
 };
