@@ -19,6 +19,20 @@ enum class OctaveNumbering : std::int64_t { First = 1, Second = 2 };
 
 inline constexpr int kOctaveNumberingCount = 2;
 
+// Position of a numbering's box in its pair, from 0.
+constexpr int numberingIndex(OctaveNumbering numbering)
+{
+    return static_cast<int>(numbering) - 1;
+}
+
+// An octave box by its number, from 0; the number is all there is to it.
+enum class OctaveBox : int {};
+
+constexpr std::size_t boxIndex(OctaveBox box)
+{
+    return static_cast<std::size_t>(box);
+}
+
 // The numbering a stored system value names; nothing for any value but 1 or 2.
 constexpr std::optional<OctaveNumbering> octaveNumbering(std::int64_t stored)
 {
@@ -62,7 +76,7 @@ constexpr bool inBoxOrder(const std::array<Row, Count> &rows)
 
 // Both panels open on note A, octave box 0 and the first numbering.
 inline constexpr Note kStartNote = Note::A;
-inline constexpr int kStartOctaveBox = 0;
+inline constexpr OctaveBox kStartOctaveBox{0};
 inline constexpr OctaveNumbering kStartNumbering = OctaveNumbering::First;
 
 } // namespace ostrik::core

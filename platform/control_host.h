@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 namespace ostrik {
@@ -66,6 +67,17 @@ protected:
     T *controlAt(int index) const
     {
         return static_cast<T *>(m_controls[std::size_t(index)]);
+    }
+
+    // The controls of a group, given by their places in the table (the host's
+    // Control enumerators), in the group's order.
+    template<class T, class Index, std::size_t N>
+    std::array<T *, N> controlsAt(const std::array<Index, N> &members) const
+    {
+        std::array<T *, N> group{};
+        for (std::size_t i = 0; i < N; ++i)
+            group[i] = controlAt<T>(static_cast<int>(members[i]));
+        return group;
     }
 
     // Creates rows [begin, end) of a table in order: each control is made, named,

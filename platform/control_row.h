@@ -162,6 +162,26 @@ constexpr int indexOf(const std::array<ControlRow, N> &table, std::string_view n
     return -1;
 }
 
+// How many events the controls of a table bind, in all.
+template<std::size_t N>
+constexpr int bindingCount(const std::array<ControlRow, N> &table)
+{
+    int count = 0;
+    for (const ControlRow &row : table)
+        count += row.events.size();
+    return count;
+}
+
+// Whether every control names a handler family exactly when it binds events.
+template<std::size_t N>
+constexpr bool handlersMatchBindings(const std::array<ControlRow, N> &table)
+{
+    for (const ControlRow &row : table)
+        if ((row.events.size() > 0) != (row.handler.family != 0))
+            return false;
+    return true;
+}
+
 // Resolves every row's parent. A parent that is missing, or that comes after its
 // child, fails the build.
 template<std::size_t N>

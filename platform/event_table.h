@@ -37,15 +37,12 @@ public:
         Handler handler;
     };
 
-    template<std::size_t N>
-    constexpr explicit EventTable(const std::array<Entry, N> &entries)
+    // The entries may come in several lists, such as those a host shares with others
+    // of its kind and its own.
+    template<std::size_t... N>
+    constexpr explicit EventTable(const std::array<Entry, N> &...lists)
     {
-        for (const Entry &e : entries) {
-            Handler &slot = m_handlers[std::size_t(e.family)][std::size_t(e.event)];
-            if (slot)
-                throw "one family binds one method to an event";
-            slot = e.handler;
-        }
+        (add(lists), ...);
     }
 
     // Runs the method bound to the event's family and event, if any. Every press
@@ -67,6 +64,17 @@ public:
     }
 
 private:
+    template<std::size_t N>
+    constexpr void add(const std::array<Entry, N> &entries)
+    {
+        for (const Entry &e : entries) {
+            Handler &slot = m_handlers[std::size_t(e.family)][std::size_t(e.event)];
+            if (slot)
+                throw "one family binds one method to an event";
+            slot = e.handler;
+        }
+    }
+
     template<auto Method>
     static void call(Host &host, const ControlEvent &event)
     {

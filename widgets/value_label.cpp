@@ -58,20 +58,22 @@ void valueLabelMoved(const ControlEvent &event)
     labelOf(event)->setTextColour(kValueHoverColour);
 }
 
-void valueLabelEntered(const ControlEvent &)
+void valueLabelEntered(const ControlEvent &event)
 {
-    showTooltip();
+    if (variantOf(event) != ValueLabelVariant::OwnTooltip)
+        showTooltip();
 }
 
 void valueLabelLeft(const ControlEvent &event)
 {
     const ValueLabelVariant variant = variantOf(event);
     const bool hideLast = variant == ValueLabelVariant::TooltipHiddenLast;
-    if (!hideLast)
+    const bool ownTooltip = variant == ValueLabelVariant::OwnTooltip;
+    if (!hideLast && !ownTooltip)
         services::hideTooltip();
     services::setCursor(event.sender, CursorShape::Standard);
-    labelOf(event)->setTextColour(variant == ValueLabelVariant::FirstHarmonic ? kFirstHarmonicColour
-                                                                              : kValueRestColour);
+    const bool orange = variant == ValueLabelVariant::FirstHarmonic || ownTooltip;
+    labelOf(event)->setTextColour(orange ? kFirstHarmonicColour : kValueRestColour);
     if (hideLast)
         services::hideTooltip();
 }

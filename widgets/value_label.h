@@ -16,6 +16,8 @@ enum class ValueLabelVariant : int {
     TooltipHiddenLast, // on exit the cursor and colour change before the tooltip hides
     Harmonic, // a press shows the copy cursor first
     FirstHarmonic, // as Harmonic; rests in its own orange, a release restores the pointer
+    OwnTooltip, // carries its help text as its own tooltip: code shows and hides none;
+                // rests in orange
 };
 
 inline constexpr Colour kValueHoverColour = rgb(0x009900);

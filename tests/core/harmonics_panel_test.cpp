@@ -184,12 +184,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsWorkedValues, ::testing::ValuesIn(kHarm
 
 TEST(HarmonicsStart, OpensOnAInBoxZeroShowingTheFourStartValues)
 {
-    const HarmonicsOctave &octave = kHarmonicsOctaves[static_cast<std::size_t>(kStartOctaveBox)];
+    const HarmonicsOctave &octave = kHarmonicsOctaves[boxIndex(kStartOctaveBox)];
     EXPECT_EQ(octave.OCTAVA_Armo, c(1));
     EXPECT_EQ(octave.Multiplo_Quinto, c(2));
     EXPECT_EQ(harmonicsNoteValues(kStartNote).name, "A");
-    const std::optional<HarmonicsResult> result = computeHarmonics(
-        inputsFor(kStartNote, kStartOctaveBox, static_cast<std::int64_t>(kStartNumbering)));
+    const std::optional<HarmonicsResult> result = computeHarmonics(inputsFor(
+        kStartNote, static_cast<int>(kStartOctaveBox), static_cast<std::int64_t>(kStartNumbering)));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->Armo, (Harmonics{c(55), c(110), c(164.82), c(220)}));
     EXPECT_EQ(result->texts, (std::array<std::string, 4>{"55", "110", "164.82", "220"}));

@@ -152,7 +152,7 @@ TEST(FrequencyStart, OpensOnAInBoxZeroShowing55)
     const FrequencyNoteValues values = frequencyNoteValues(kStartNote);
     EXPECT_EQ(values.NOTA, c(55));
     EXPECT_EQ(values.NOTA2, c(27.5));
-    const Currency octava = kFrequencyOctaves[static_cast<std::size_t>(kStartOctaveBox)];
+    const Currency octava = kFrequencyOctaves[boxIndex(kStartOctaveBox)];
     EXPECT_EQ(octava, c(1));
     const std::optional<FrequencyResult> result
         = computeFrequency({.Radio_Sistema = static_cast<std::int64_t>(kStartNumbering),
