@@ -1,8 +1,6 @@
 #include "main_window/principal.h"
 
-#include "core/harmonics.h"
 #include "core/placement.h"
-#include "core/rounding.h"
 #include "core/variables_globales.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal_layout.h"
@@ -129,26 +127,8 @@ void Principal::Event_Opening()
     Reverb1()->setVisible(true);
 
     // Both panels start on note A, octave 0, octave numbering 1.
-    G::Radio_Sistema = 1;
-    G::NOTA = Currency::fromInt(55);
-    G::NOTA2 = G::NOTA / Currency::fromInt(2);
-    G::OCTAVA = Currency::fromInt(1);
-    G::FRECUENCIA = core::roundUpToHundredths(G::NOTA * G::OCTAVA);
-
-    G::NOTA_Armo = Currency::fromInt(55);
-    G::NOTA2_Armo = G::NOTA_Armo / Currency::fromInt(2);
-    G::OCTAVA_Armo = Currency::fromInt(1);
-    G::Armo_QuintoGrado_ = Currency::fromDouble(82.4069);
-    G::Armo_QuintoGrado_2 = G::Armo_QuintoGrado_ / Currency::fromInt(2);
-    G::Multiplo_Quinto = Currency::fromInt(2);
-    G::Radio_Sistema_Armo = 1;
-    const auto harmonics = core::harmonicSeries(G::NOTA_Armo, G::Armo_QuintoGrado_, G::OCTAVA_Armo,
-                                                G::Multiplo_Quinto);
-    G::Armo1 = harmonics[0];
-    G::Armo2 = harmonics[1];
-    G::Armo3 = harmonics[2];
-    G::Armo4 = harmonics[3];
-    showHarmonics(harmonics);
+    Frequencies1()->showStartState();
+    Harmonics1()->showStartState();
 }
 
 void Principal::showHarmonics(const std::array<Currency, 4> &harmonics)

@@ -1,26 +1,60 @@
 #include "panels/frequencies.h"
 
-#include <array>
-
-namespace {
+#include "core/note_frequency.h"
+#include "core/variables_globales.h"
+#include "panels/frequencies_layout.h"
+#include "widgets/label_text.h"
+#include "widgets/value_label.h"
 
 using namespace ostrik;
 
-// The background carries the legends of the note, octave and numbering boxes; it is
-// wider and lower than the panel, which shows only what lies inside its own bounds.
-constexpr std::array<ControlRow, 1> kControls = {{
-    {.name = "Frecuencias_EQ",
-     .kind = ControlKind::Canvas,
-     .width = 607,
-     .height = 308,
-     .picture = PictureId::Frecuencias},
-}};
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FREQUENCIES_CONTROLS);
-constexpr auto kTable = resolve(kControls);
-
-} // namespace
+namespace G = VariablesGlobales;
 
 Frequencies::Frequencies()
-    : Container({598, 309}, kTable)
+    : ChoicePanel({598, 309}, frequencies_layout::kTable)
 {
+}
+
+const Frequencies::Events &Frequencies::events()
+{
+    using enum Event;
+    using H = FrequenciesHandler;
+    static constexpr Events table{choiceEvents(),
+                                  std::array{
+                                      Events::on<&valueLabelPressed>(H::Result, MouseDown),
+                                      Events::on<&valueLabelMoved>(H::Result, MouseMove),
+                                      Events::on<&valueLabelLeft>(H::Result, MouseExit),
+                                      Events::on<&valueLabelEntered>(H::Result, MouseEnter),
+                                  }};
+    return table;
+}
+
+void Frequencies::storeNote(core::Note note)
+{
+    const core::FrequencyNoteValues values = core::frequencyNoteValues(note);
+    G::NOTA = values.NOTA;
+    G::NOTA2 = values.NOTA2;
+}
+
+void Frequencies::storeOctave(core::OctaveBox box)
+{
+    G::OCTAVA = core::kFrequencyOctaves[core::boxIndex(box)];
+}
+
+void Frequencies::storeNumbering(core::OctaveNumbering numbering)
+{
+    G::Radio_Sistema = static_cast<std::int64_t>(numbering);
+}
+
+void Frequencies::RecomputeFrequency()
+{
+    const std::optional<core::FrequencyResult> result
+        = core::computeFrequency({.Radio_Sistema = G::Radio_Sistema,
+                                  .NOTA = G::NOTA,
+                                  .NOTA2 = G::NOTA2,
+                                  .OCTAVA = G::OCTAVA});
+    if (!result)
+        return;
+    G::FRECUENCIA = result->FRECUENCIA;
+    setText(FRECUENCIA_NOTA(), result->text);
 }

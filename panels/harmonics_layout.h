@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/note_types.h"
+#include "core/octaves.h"
+#include "panels/choice_rows.h"
+#include "panels/harmonics.h"
+#include "platform/control_inventory.h"
+#include "platform/control_row.h"
+
+#include <array>
+
+// The harmonics panel's controls as laid out, in creation order, in the panel's
+// coordinates. The background carries every legend of the panel, the captions of
+// the four harmonics that the main window shows over it included.
+namespace harmonics_layout {
+
+using ostrik::core::Note;
+using ostrik::core::OctaveNumbering;
+using H = HarmonicsHandler;
+
+inline constexpr ChoiceRows<H> kBoxes{"Canvas1"};
+
+// clang-format off
+inline constexpr std::array<ostrik::ControlRow, 22> kControls = {{
+    {.name = "Canvas1", .kind = ostrik::ControlKind::Canvas, .width = 598, .height = 309,
+     .picture = ostrik::PictureId::Harmonics_},
+    {.name = "Armonico_Resultado_1", .kind = ostrik::ControlKind::Label, .parent = "Canvas1",
+     .left = 389, .top = 184, .width = 28, .height = 20, .text = "-",
+     .font = {.size = 11, .bold = true}, .textColour = ostrik::rgb(0x000000),
+     .align = ostrik::Align::Center,
+     .events = {ostrik::Event::MouseMove, ostrik::Event::MouseExit}, .handler = {H::NoteName}},
+    kBoxes.note("Check_NOTA_A_Armo", 46, 100, 1, Note::A),
+    kBoxes.octave("Check_Octave_5_Armo", 207, 247, 2, 5),
+    kBoxes.note("Check_NOTA_AS_Armo", 116, 99, 3, Note::ASharp),
+    kBoxes.note("Check_NOTA_B_Armo", 46, 129, 4, Note::B),
+    kBoxes.note("Check_NOTA_C_Armo", 46, 158, 5, Note::C),
+    kBoxes.note("Check_NOTA_CS_Armo", 116, 128, 6, Note::CSharp),
+    kBoxes.note("Check_NOTA_D_Armo", 46, 184, 7, Note::D),
+    kBoxes.note("Check_NOTA_DS_Armo", 116, 157, 8, Note::DSharp),
+    kBoxes.note("Check_NOTA_E_Armo", 46, 211, 9, Note::E),
+    kBoxes.note("Check_NOTA_F_Armo", 46, 236, 10, Note::F),
+    kBoxes.note("Check_NOTA_FS_Armo", 116, 186, 11, Note::FSharp),
+    kBoxes.note("Check_NOTA_G_Armo", 46, 262, 12, Note::G),
+    kBoxes.note("Check_NOTA_GS_Armo", 116, 212, 13, Note::GSharp),
+    kBoxes.octave("Check_Octave_0_Armo", 207, 113, 14, 0),
+    kBoxes.octave("Check_Octave_1_Armo", 207, 140, 15, 1),
+    kBoxes.octave("Check_Octave_2_Armo", 207, 166, 16, 2),
+    kBoxes.octave("Check_Octave_3_Armo", 207, 193, 17, 3),
+    kBoxes.octave("Check_Octave_4_Armo", 207, 220, 18, 4),
+    kBoxes.numbering("Radio_Sistema_2_Armo", 117, 268, 19, OctaveNumbering::Second),
+    kBoxes.numbering("Radio_Sistema_1_Armo", 117, 249, 20, OctaveNumbering::First),
+}};
+// clang-format on
+
+OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_HARMONICS_CONTROLS);
+static_assert(ostrik::bindingCount(kControls) == 42);
+static_assert(ostrik::handlersMatchBindings(kControls));
+
+inline constexpr auto kTable = ostrik::resolve(kControls);
+
+} // namespace harmonics_layout

@@ -1,0 +1,201 @@
+// The note frequency panel on its own: the start state, the note, octave and
+// numbering boxes, and the result label's copy and hover.
+
+#include "core/note_frequency.h"
+#include "core/number_text.h"
+#include "core/variables_globales.h"
+#include "panel_test_support.h"
+#include "panels/frequencies.h"
+#include "tests/core/test_support.h"
+#include "widgets/image_radio_group.h"
+#include "widgets/value_label.h"
+
+#include <QEnterEvent>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ostrik::core::Currency;
+namespace G = VariablesGlobales;
+
+constexpr ostrik::Colour kOrange = ostrik::rgb(0xFF9200);
+constexpr ostrik::Colour kGreen = ostrik::rgb(0x009900);
+
+// Each test starts from a panel of its own in the start state.
+class FrequencyPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        panel.show();
+        panel.showStartState();
+    }
+
+    std::string shown() const { return shownText(panel.FRECUENCIA_NOTA()); }
+
+    Frequencies panel;
+};
+
+TEST(FrequencyPanelBuilt, ShowsNoChoiceAndItsDesignText)
+{
+    Frequencies panel;
+    EXPECT_TRUE(allBoxesOff(&panel));
+    EXPECT_TRUE(boxesShowingOn(&panel).empty());
+    ostrik::Label *result = panel.FRECUENCIA_NOTA();
+    EXPECT_EQ(shownText(result), "FREQ");
+    EXPECT_EQ(result->textColour(), kOrange);
+    EXPECT_TRUE(result->font().bold());
+    EXPECT_EQ(result->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(result->toolTip(), "Click to copy!");
+}
+
+TEST_F(FrequencyPanel, StartsOnNoteAOctaveZeroFirstNumberingShowing55)
+{
+    EXPECT_EQ(boxesShowingOn(&panel),
+              (std::vector<std::string>{"Check_NOTA_A", "Check_Octave_0", "Radio_Sistema_1"}));
+    EXPECT_EQ(shown(), "55");
+    EXPECT_EQ(G::Radio_Sistema, 1);
+    EXPECT_EQ(G::NOTA, Currency::fromInt(55));
+    EXPECT_EQ(G::NOTA2, Currency::fromRaw(27'5000));
+    EXPECT_EQ(G::OCTAVA, Currency::fromInt(1));
+    EXPECT_EQ(G::FRECUENCIA, Currency::fromInt(55));
+}
+
+struct PressCase
+{
+    const char *name;
+    std::initializer_list<const char *> presses; // from the start state, in order
+    const char *shown;
+};
+
+// Worked values of the panel, reached by pressing its boxes as a user would.
+const PressCase kPressCases[] = {
+    {"OctaveThree", {"Check_Octave_3"}, "440"},
+    {"OctaveThreeSecondNumbering", {"Check_Octave_3", "Radio_Sistema_2"}, "220"},
+    {"OctaveFourSecondNumbering", {"Check_Octave_3", "Radio_Sistema_2", "Check_Octave_4"}, "440"},
+    {"BackToTheFirstNumbering", {"Radio_Sistema_2", "Radio_Sistema_1"}, "55"},
+    {"ASharpRoundsUp", {"Check_NOTA_AS"}, "58.28"},
+    {"GRoundsUpToAWholeNumber", {"Check_NOTA_G"}, "49"},
+    {"GInOctaveFour", {"Check_NOTA_G", "Check_Octave_4"}, "784"},
+    {"FSharpInOctaveTwo", {"Check_NOTA_FS", "Check_Octave_2"}, "185"},
+    {"CInOctaveThree", {"Check_NOTA_C", "Check_Octave_3"}, "261.63"},
+    {"CInOctaveFourSecondNumbering",
+     {"Radio_Sistema_2", "Check_Octave_4", "Check_NOTA_C"},
+     "261.63"},
+    {"CInOctaveOneRoundsUp", {"Check_NOTA_C", "Check_Octave_1"}, "65.41"},
+    {"TheSmallestValue", {"Check_NOTA_C", "Radio_Sistema_2"}, "16.36"},
+    {"TheLargestValue", {"Check_NOTA_B", "Check_Octave_8"}, "15804.27"},
+    {"TheLargestValueHalved", {"Check_NOTA_B", "Check_Octave_8", "Radio_Sistema_2"}, "7902.14"},
+    {"ANoteKeepsOctaveAndNumbering",
+     {"Check_Octave_3", "Radio_Sistema_2", "Check_NOTA_C"},
+     "130.82"},
+    {"PressingTheChosenNoteAgain", {"Check_NOTA_A", "Check_NOTA_A"}, "55"},
+};
+
+class FrequencyPresses : public FrequencyPanel, public ::testing::WithParamInterface<PressCase>
+{
+};
+
+TEST_P(FrequencyPresses, ShowTheFrequency)
+{
+    pressAll(&panel, GetParam().presses);
+    EXPECT_EQ(shown(), GetParam().shown);
+    EXPECT_EQ(shownText(panel.FRECUENCIA_NOTA()), ostrik::core::toText(G::FRECUENCIA));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrequencyPresses, ::testing::ValuesIn(kPressCases),
+                         ostrik::core::test::CaseName());
+
+// Every box stands for its own choice: each note, box and numbering, pressed, shows
+// what the core computes for that selection, and the globals hold the selection.
+TEST_F(FrequencyPanel, EveryNoteOctaveAndNumberingShowsItsFrequency)
+{
+    using namespace ostrik::core;
+    for (int system = 1; system <= 2; ++system) {
+        press(panel.numberingBoxes()[std::size_t(system - 1)]);
+        for (int box = 0; box < kFrequencyOctaveCount; ++box) {
+            press(panel.octaveBoxes()[std::size_t(box)]);
+            for (const FrequencyNote &note : kFrequencyNotes) {
+                SCOPED_TRACE(testing::Message() << "note " << noteIndex(note.note) << ", box "
+                                                << box << ", system " << system);
+                press(panel.noteBoxes()[std::size_t(noteIndex(note.note))]);
+                const FrequencyNoteValues values = frequencyNoteValues(note.note);
+                const auto expected
+                    = computeFrequency({.Radio_Sistema = system,
+                                        .NOTA = values.NOTA,
+                                        .NOTA2 = values.NOTA2,
+                                        .OCTAVA = kFrequencyOctaves[std::size_t(box)]});
+                ASSERT_TRUE(expected.has_value());
+                EXPECT_EQ(shown(), expected->text);
+                EXPECT_EQ(G::FRECUENCIA, expected->FRECUENCIA);
+                EXPECT_EQ(G::NOTA, note.base);
+                EXPECT_EQ(G::OCTAVA, kFrequencyOctaves[std::size_t(box)]);
+                EXPECT_EQ(G::Radio_Sistema, system);
+            }
+        }
+    }
+}
+
+TEST_F(FrequencyPanel, APressMovesOnlyItsOwnGroupsChoice)
+{
+    expectEachPressChoosesInItsOwnGroupOnly(panel);
+}
+
+TEST_F(FrequencyPanel, BoxesShowThePointingHand)
+{
+    for (const char *name :
+         {"Check_NOTA_A", "Check_NOTA_GS", "Check_Octave_8", "Radio_Sistema_2"}) {
+        QWidget *box = controlNamed(&panel, name);
+        moveOver(box);
+        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
+    }
+}
+
+TEST_F(FrequencyPanel, APressOnTheFrequencyCopiesIt)
+{
+    QApplication::clipboard()->clear();
+    press(panel.FRECUENCIA_NOTA());
+    EXPECT_EQ(clipboardText(), "55");
+
+    pressAll(&panel, {"Check_NOTA_B", "Check_Octave_8"});
+    press(panel.FRECUENCIA_NOTA());
+    EXPECT_EQ(clipboardText(), "15804.27");
+    // Pressing changes neither the text nor the colour.
+    EXPECT_EQ(shown(), "15804.27");
+    EXPECT_EQ(panel.FRECUENCIA_NOTA()->textColour(), kOrange);
+}
+
+TEST_F(FrequencyPanel, HoverTurnsTheFrequencyGreenAndLeavingOrangeAgain)
+{
+    ostrik::Label *result = panel.FRECUENCIA_NOTA();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        moveOver(result);
+        EXPECT_EQ(result->textColour(), kGreen);
+        EXPECT_EQ(result->cursor().shape(), Qt::PointingHandCursor);
+        leave(result);
+        EXPECT_EQ(result->textColour(), kOrange);
+        EXPECT_EQ(result->cursor().shape(), Qt::ArrowCursor);
+    }
+    EXPECT_EQ(shown(), "55");
+}
+
+// The label's help text is its own tooltip: entering it shows no tooltip of the
+// program's making.
+TEST_F(FrequencyPanel, EnteringTheFrequencyShowsNoTooltipOfItsOwnMaking)
+{
+    QToolTip::hideText();
+    ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(panel.FRECUENCIA_NOTA(), &enter);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+} // namespace
