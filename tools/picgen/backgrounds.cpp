@@ -5,6 +5,7 @@
 // value labels come from the window's control table, so that moving a control
 // moves what is drawn for it.
 
+#include "layout_lookup.h"
 #include "pictures.h"
 #include "style.h"
 
@@ -22,26 +23,20 @@ namespace picgen {
 
 namespace {
 
-// A control of the main window by name. Consteval, so that a name the window
-// does not have fails the build.
+// A control of the main window by name.
 consteval const ostrik::ControlRow &control(std::string_view name)
 {
-    const int index = ostrik::indexOf(kPrincipalControls, name);
-    if (index < 0)
-        throw "the main window has no control of this name";
-    return kPrincipalControls[std::size_t(index)];
+    return controlIn(kPrincipalControls, name);
 }
 
 consteval QRect labelRect(std::string_view name)
 {
-    const ostrik::ControlRow &label = control(name);
-    return QRect(label.left, label.top, label.width, label.height);
+    return rectIn(kPrincipalControls, name);
 }
 
 consteval QPointF topLeft(std::string_view name)
 {
-    const ostrik::ControlRow &row = control(name);
-    return QPointF(row.left, row.top);
+    return topLeftIn(kPrincipalControls, name);
 }
 
 constexpr QPointF kNoteTableAt = topLeft("AAFondoTABNORMALES");

@@ -1,15 +1,26 @@
 // Backgrounds of the note frequency and harmonics panels: the legends beside
 // every image check box, the group headings and the areas around the results.
-// Coordinates are those of the panel.
+// Coordinates are those of the picture, whose top-left corner is that of the
+// panel's background canvas. Where the boxes and labels stand comes from the
+// panels' control tables (and, for the harmonics the main window lays over its
+// panel, from the main window's), so that moving a control moves its legend.
 
+#include "layout_lookup.h"
 #include "pictures.h"
 #include "style.h"
 
+#include "main_window/principal_layout.h"
+#include "panels/frequencies_layout.h"
+#include "panels/harmonics_layout.h"
+
 #include <array>
+#include <string_view>
 
 namespace picgen {
 
 namespace {
+
+using Names = std::string_view;
 
 // Everything a panel background is made of, as tables.
 struct PanelLayout
@@ -48,80 +59,163 @@ constexpr std::array kNumberingNames{"A3 = 440", "A4 = 440"};
 
 constexpr const char *kPanelHint = "Choose a note, an octave and the octave numbering.";
 
-// Both panels stack the natural notes at the same heights.
-constexpr std::array kNaturalTops{100, 129, 158, 184, 211, 236, 262};
+// The group headings stand 20 pixels above the first note box, the hint 40 above them;
+// a heading right above its boxes stands 6 pixels above the first.
+constexpr int kHeadingAbove = 20;
+constexpr int kHintAbove = 40;
+constexpr int kCloseHeadingAbove = 6;
 
 // ------------------------------------------------------------ note frequency
 
-constexpr std::array kFrequencySharpTops{122, 151, 180, 209, 235};
-constexpr std::array kFrequencyLowOctaveTops{110, 137, 163, 190};
-constexpr std::array kFrequencyHighOctaveTops{100, 128, 155, 183, 210};
-constexpr std::array kFrequencyNumberingTops{252, 271};
+// A box or label of the frequency panel, in its background picture.
+consteval QPoint frequencyCorner(Names name)
+{
+    return cornersIn(frequencies_layout::kControls, "Frecuencias_EQ", std::array{name})[0];
+}
+
+template<std::size_t M>
+consteval std::array<QPoint, M> frequencyCorners(const std::array<Names, M> &names)
+{
+    return cornersIn(frequencies_layout::kControls, "Frecuencias_EQ", names);
+}
+
+constexpr auto kFrequencyNaturals = frequencyCorners(
+    std::array<Names, 7>{"Check_NOTA_A", "Check_NOTA_B", "Check_NOTA_C", "Check_NOTA_D",
+                         "Check_NOTA_E", "Check_NOTA_F", "Check_NOTA_G"});
+constexpr auto kFrequencySharps = frequencyCorners(std::array<Names, 5>{
+    "Check_NOTA_AS", "Check_NOTA_CS", "Check_NOTA_DS", "Check_NOTA_FS", "Check_NOTA_GS"});
+constexpr auto kFrequencyLowOctaves = frequencyCorners(
+    std::array<Names, 4>{"Check_Octave_0", "Check_Octave_1", "Check_Octave_2", "Check_Octave_3"});
+constexpr auto kFrequencyHighOctaves = frequencyCorners(std::array<Names, 5>{
+    "Check_Octave_4", "Check_Octave_5", "Check_Octave_6", "Check_Octave_7", "Check_Octave_8"});
+constexpr auto kFrequencyNumberings
+    = frequencyCorners(std::array<Names, 2>{"Radio_Sistema_1", "Radio_Sistema_2"});
+constexpr QRect kFrequencyResult(frequencyCorner("FRECUENCIA_NOTA"),
+                                 rectIn(frequencies_layout::kControls, "FRECUENCIA_NOTA").size());
 
 constexpr std::array kFrequencyLegends{
-    LegendColumn{82, kNaturalTops, kNaturalNames},
-    LegendColumn{172, kFrequencySharpTops, kSharpNames},
-    LegendColumn{351, kFrequencyLowOctaveTops, std::span(kOctaveNames).first<4>()},
-    LegendColumn{471, kFrequencyHighOctaveTops, std::span(kOctaveNames).subspan<4>()},
-    LegendColumn{269, kFrequencyNumberingTops, kNumberingNames},
+    LegendColumn{kFrequencyNaturals, kNaturalNames},
+    LegendColumn{kFrequencySharps, kSharpNames},
+    LegendColumn{kFrequencyLowOctaves, std::span(kOctaveNames).first<4>()},
+    LegendColumn{kFrequencyHighOctaves, std::span(kOctaveNames).subspan<4>()},
+    LegendColumn{kFrequencyNumberings, kNumberingNames},
 };
 
+constexpr double kFrequencyHeadingsAt = kFrequencyNaturals[0].y() - kHeadingAbove;
+
 constexpr std::array kFrequencyHeadings{
-    Text{"NOTE", 82, 80, Anchor::Left, Role::Heading},
-    Text{"OCTAVE", 351, 80, Anchor::Left, Role::Heading},
+    Text{"NOTE", double(kFrequencyNaturals[0].x()), kFrequencyHeadingsAt, Anchor::Left,
+         Role::Heading},
+    Text{"OCTAVE", double(kFrequencyLowOctaves[0].x()), kFrequencyHeadingsAt, Anchor::Left,
+         Role::Heading},
 };
 
 constexpr std::array kFrequencyTexts{
-    Text{kPanelHint, 82, 40, Anchor::Left, Role::Hint},
+    Text{kPanelHint, double(kFrequencyNaturals[0].x()), kFrequencyHeadingsAt - kHintAbove,
+         Anchor::Left, Role::Hint},
     // The numbering heading has no rule: the boxes follow closely below it.
-    Text{"NUMBERING", 269, 246, Anchor::Left, Role::Heading},
-    Text{"FREQUENCY", 412, 251, Anchor::Left, Role::SubHeading},
-    // After the result label (412, 257, 117 x 20), on the baseline of its figures.
-    Text{"Hz", 534, 276, Anchor::Left, Role::Caption},
+    Text{"NUMBERING", double(kFrequencyNumberings[0].x()),
+         double(kFrequencyNumberings[0].y() - kCloseHeadingAbove), Anchor::Left, Role::Heading},
+    Text{"FREQUENCY", double(kFrequencyResult.left()),
+         double(kFrequencyResult.top() - kCloseHeadingAbove), Anchor::Left, Role::SubHeading},
+    // After the result label, on the baseline of its figures.
+    Text{"Hz", kFrequencyResult.left() + kFrequencyResult.width() + 5.0,
+         kFrequencyResult.top() + 19.0, Anchor::Left, Role::Caption},
 };
 
+// The well round the result, its heading and its unit.
 constexpr std::array kFrequencyWells{
-    QRectF(400.5, 236.5, 172.0, 58.0),
+    QRectF(kFrequencyResult.left() - 11.5, kFrequencyResult.top() - 20.5,
+           kFrequencyResult.width() + 55.0, kFrequencyResult.height() + 38.0),
 };
 
 // ----------------------------------------------------------------- harmonics
 
-constexpr std::array kHarmonicsSharpTops{99, 128, 157, 186, 212};
-constexpr std::array kHarmonicsOctaveTops{113, 140, 166, 193, 220, 247};
-constexpr std::array kHarmonicsNumberingTops{249, 268};
+// A box or label of the harmonics panel, in its background picture.
+consteval QPoint harmonicsCorner(Names name)
+{
+    return cornersIn(harmonics_layout::kControls, "Canvas1", std::array{name})[0];
+}
+
+template<std::size_t M>
+consteval std::array<QPoint, M> harmonicsCorners(const std::array<Names, M> &names)
+{
+    return cornersIn(harmonics_layout::kControls, "Canvas1", names);
+}
+
+// A harmonic's value label, which the main window lays over the panel.
+consteval QRect harmonicLabel(Names name)
+{
+    const QRect inWindow = rectIn(kPrincipalControls, name);
+    return inWindow.translated(-topLeftIn(kPrincipalControls, "Harmonics1")
+                               - harmonicsCorner("Canvas1"));
+}
+
+constexpr auto kHarmonicsNaturals = harmonicsCorners(std::array<Names, 7>{
+    "Check_NOTA_A_Armo", "Check_NOTA_B_Armo", "Check_NOTA_C_Armo", "Check_NOTA_D_Armo",
+    "Check_NOTA_E_Armo", "Check_NOTA_F_Armo", "Check_NOTA_G_Armo"});
+constexpr auto kHarmonicsSharps = harmonicsCorners(
+    std::array<Names, 5>{"Check_NOTA_AS_Armo", "Check_NOTA_CS_Armo", "Check_NOTA_DS_Armo",
+                         "Check_NOTA_FS_Armo", "Check_NOTA_GS_Armo"});
+constexpr auto kHarmonicsOctaves = harmonicsCorners(
+    std::array<Names, 6>{"Check_Octave_0_Armo", "Check_Octave_1_Armo", "Check_Octave_2_Armo",
+                         "Check_Octave_3_Armo", "Check_Octave_4_Armo", "Check_Octave_5_Armo"});
+constexpr auto kHarmonicsNumberings
+    = harmonicsCorners(std::array<Names, 2>{"Radio_Sistema_1_Armo", "Radio_Sistema_2_Armo"});
+constexpr QRect kNoteName(harmonicsCorner("Armonico_Resultado_1"),
+                          rectIn(harmonics_layout::kControls, "Armonico_Resultado_1").size());
+
+constexpr std::array kHarmonicLabels{harmonicLabel("Armonico1"), harmonicLabel("Armonico2"),
+                                     harmonicLabel("Armonico3"), harmonicLabel("Armonico4")};
+// The top-left corner of the four harmonics, and their right-hand end.
+constexpr QPoint kHarmonicsAt = kHarmonicLabels[0].topLeft();
+constexpr int kHarmonicsRight = kHarmonicLabels[2].left() + kHarmonicLabels[2].width();
 
 constexpr std::array kHarmonicsLegends{
-    LegendColumn{46, kNaturalTops, kNaturalNames},
-    LegendColumn{116, kHarmonicsSharpTops, kSharpNames},
-    LegendColumn{207, kHarmonicsOctaveTops, std::span(kOctaveNames).first<6>()},
-    LegendColumn{117, kHarmonicsNumberingTops, kNumberingNames},
+    LegendColumn{kHarmonicsNaturals, kNaturalNames},
+    LegendColumn{kHarmonicsSharps, kSharpNames},
+    LegendColumn{kHarmonicsOctaves, std::span(kOctaveNames).first<6>()},
+    LegendColumn{kHarmonicsNumberings, kNumberingNames},
 };
+
+constexpr double kHarmonicsHeadingsAt = kHarmonicsNaturals[0].y() - kHeadingAbove;
+// The harmonics' heading and captions stand this far left of the first harmonic.
+constexpr double kHarmonicsIndent = 41.0;
 
 constexpr std::array kHarmonicsHeadings{
-    Text{"NOTE", 46, 80, Anchor::Left, Role::Heading},
-    Text{"OCTAVE", 207, 80, Anchor::Left, Role::Heading},
-    Text{"HARMONICS", 316, 80, Anchor::Left, Role::Heading},
+    Text{"NOTE", double(kHarmonicsNaturals[0].x()), kHarmonicsHeadingsAt, Anchor::Left,
+         Role::Heading},
+    Text{"OCTAVE", double(kHarmonicsOctaves[0].x()), kHarmonicsHeadingsAt, Anchor::Left,
+         Role::Heading},
+    Text{"HARMONICS", kHarmonicsAt.x() - kHarmonicsIndent, kHarmonicsHeadingsAt, Anchor::Left,
+         Role::Heading},
 };
+
+// The explanation of the four harmonics, in two columns below their well.
+constexpr double kHintsLeft = kHarmonicsAt.x() - kHarmonicsIndent;
+constexpr double kHintsRight = kHarmonicLabels[2].left() - 28.0;
+constexpr double kHintsAt = kHarmonicsAt.y() + 152.0;
 
 constexpr std::array kHarmonicsTexts{
-    Text{kPanelHint, 46, 40, Anchor::Left, Role::Hint},
-    Text{"NUMBERING", 117, 243, Anchor::Left, Role::Heading},
-    // Beside the note-name label (389, 184, 28 x 20).
-    Text{"Note", 380, 199, Anchor::Right, Role::Name},
-    Text{"1st  fundamental", 316, 248, Anchor::Left, Role::Hint},
-    Text{"2nd  one octave up", 316, 263, Anchor::Left, Role::Hint},
-    Text{"3rd  octave and fifth", 452, 248, Anchor::Left, Role::Hint},
-    Text{"4th  two octaves up", 452, 263, Anchor::Left, Role::Hint},
+    Text{kPanelHint, double(kHarmonicsNaturals[0].x()), kHarmonicsHeadingsAt - kHintAbove,
+         Anchor::Left, Role::Hint},
+    Text{"NUMBERING", double(kHarmonicsNumberings[0].x()),
+         double(kHarmonicsNumberings[0].y() - kCloseHeadingAbove), Anchor::Left, Role::Heading},
+    // Beside the note-name label.
+    Text{"Note", kNoteName.left() - 9.0, kNoteName.top() + 15.0, Anchor::Right, Role::Name},
+    Text{"1st  fundamental", kHintsLeft, kHintsAt, Anchor::Left, Role::Hint},
+    Text{"2nd  one octave up", kHintsLeft, kHintsAt + 15.0, Anchor::Left, Role::Hint},
+    Text{"3rd  octave and fifth", kHintsRight, kHintsAt, Anchor::Left, Role::Hint},
+    Text{"4th  two octaves up", kHintsRight, kHintsAt + 15.0, Anchor::Left, Role::Hint},
 };
 
-// The four harmonic values, which the main window lays over the panel.
 constexpr std::array kHarmonicsFirstRows{
-    ValueRow{{357, 96, 69, 20}, {Glyph::None, "1st"}},
-    ValueRow{{357, 132, 69, 20}, {Glyph::None, "2nd"}},
+    ValueRow{kHarmonicLabels[0], {Glyph::None, "1st"}},
+    ValueRow{kHarmonicLabels[1], {Glyph::None, "2nd"}},
 };
 constexpr std::array kHarmonicsSecondRows{
-    ValueRow{{480, 96, 69, 20}, {Glyph::None, "3rd"}},
-    ValueRow{{480, 132, 69, 20}, {Glyph::None, "4th"}},
+    ValueRow{kHarmonicLabels[2], {Glyph::None, "3rd"}},
+    ValueRow{kHarmonicLabels[3], {Glyph::None, "4th"}},
 };
 
 constexpr std::array kHarmonicsColumns{
@@ -129,8 +223,9 @@ constexpr std::array kHarmonicsColumns{
     ValueColumn{0, 0, 0, 0, "Hz", kHarmonicsSecondRows},
 };
 
+// The well behind the harmonics and the note name.
 constexpr std::array kHarmonicsWells{
-    QRectF(302.5, 62.5, 282.0, 156.0),
+    QRectF(kHarmonicsAt.x() - 54.5, kHarmonicsAt.y() - 33.5, 282.0, 156.0),
 };
 
 } // namespace
@@ -147,8 +242,10 @@ void paintHarmonics(QPainter &p, QSize size)
                {kHarmonicsWells, kHarmonicsHeadings, kHarmonicsTexts, kHarmonicsLegends,
                 kHarmonicsColumns});
     // A white chip frames the note-name label.
-    drawCard(p, QRectF(384.5, 180.5, 37.0, 27.0), 6.0, false);
-    drawRule(p, 316, 570, 168.5, Colour::kWellBorder);
+    drawCard(p, QRectF(kNoteName).adjusted(-4.5, -3.5, 4.5, 3.5), 6.0, false);
+    // A rule between the harmonics and the note name.
+    drawRule(p, kHarmonicsAt.x() - kHarmonicsIndent, kHarmonicsRight + 21.0,
+             kHarmonicsAt.y() + 72.5, Colour::kWellBorder);
 }
 
 } // namespace picgen

@@ -343,11 +343,11 @@ void drawLegendColumn(QPainter &p, const LegendColumn &column)
 {
     const QFont f = font(Role::Legend);
     const double halfCap = QFontMetricsF(f).capHeight() / 2.0;
-    const std::size_t count = std::min(column.tops.size(), column.texts.size());
+    const std::size_t count = std::min(column.boxes.size(), column.texts.size());
     for (std::size_t i = 0; i < count; ++i)
         drawText(p, QString::fromUtf8(column.texts[i]),
-                 QPointF(column.left + 16.0 + 6.0, column.tops[i] + 8.5 + halfCap), Anchor::Left, f,
-                 colour(Role::Legend));
+                 QPointF(column.boxes[i].x() + 16.0 + 6.0, column.boxes[i].y() + 8.5 + halfCap),
+                 Anchor::Left, f, colour(Role::Legend));
 }
 
 void fillBackdrop(QPainter &p, const QRectF &r)

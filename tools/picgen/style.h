@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -134,11 +135,10 @@ double labelBaseline(const QRect &label);
 void drawValueColumn(QPainter &p, const ValueColumn &column);
 
 // A column of image check boxes (16 x 17) with a legend right of each box,
-// centred on it: the box at (left, tops[i]) is named texts[i].
+// centred on it: the box whose top-left corner is boxes[i] is named texts[i].
 struct LegendColumn
 {
-    int left;
-    std::span<const int> tops;
+    std::span<const QPoint> boxes;
     std::span<const char *const> texts;
 };
 
