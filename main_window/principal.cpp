@@ -78,6 +78,7 @@ Principal::Principal()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    setCentredOpener(&Principal::ShowModalCentered);
     connect(Harmonics1(), &Harmonics::harmonicsChanged, this, &Principal::showHarmonics);
     connect(Harmonics1(), &Harmonics::firstHarmonicHighlighted, this,
             &Principal::highlightFirstHarmonic);
@@ -239,6 +240,8 @@ const Principal::Events &Principal::events()
         Events::on<&Principal::ShowPointingHand>(H::OpenWindow, MouseMove),
 
         // Secondary windows and the update check.
+        Events::on<&Principal::OpenSecondaryWindow>(H::OpenWindow, Pressed),
+        Events::on<&Principal::Button6_Pressed>(H::UpdateCheck, Pressed),
 
         // Tempo calculator and the note families.
 
