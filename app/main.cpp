@@ -9,10 +9,7 @@ int main(int argc, char **argv)
     // High-resolution displays are on in Qt 6; keep fractional scale factors exact.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // The web engine, loaded only when a web page is first shown, can start then
-    // only if the application shares its OpenGL contexts from the beginning. Its
-    // shaders are not cached on disk: the program writes no files.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine's shaders are not cached on disk: the program writes no files.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     try {
         Ostrik app(argc, argv);

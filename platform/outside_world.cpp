@@ -6,10 +6,16 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QUrl>
 
 #include <unistd.h>
+
+// The context that every OpenGL context of the process shares. Qt exports these for its
+// own modules but declares them only in its private headers.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace ostrik {
 
@@ -21,15 +27,32 @@ QString &pluginFolderOverride()
     return folder;
 }
 
-// Where the web engine cannot start it ends the whole process instead: in an
-// application that did not share its OpenGL contexts from the beginning, and as root
-// with its sandbox on. It is not loaded at all then.
+// As root with its sandbox on, the web engine ends the whole process instead of
+// starting; it is not loaded at all then.
 bool webEngineCanStart()
 {
-    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
-        return false;
     return ::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
            || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox");
+}
+
+// The web engine draws in OpenGL contexts shared with one global context, and crashes
+// without it. Qt makes that context at start-up when asked to, which costs every start
+// the loading of the OpenGL drivers; it is made here instead, once a page is to be shown.
+// Where OpenGL cannot be had the context stays invalid, and the engine draws without it.
+void shareOpenGLContexts()
+{
+    if (qt_gl_global_share_context())
+        return;
+    static QOpenGLContext *context = nullptr;
+    context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        qt_gl_set_global_share_context(nullptr);
+        delete context;
+        context = nullptr;
+    });
 }
 
 // The web view plug-in, loaded on first use; nullptr while it cannot be loaded.
@@ -38,6 +61,7 @@ HtmlViewFactory *htmlViewFactory()
     static HtmlViewFactory *factory = nullptr;
     if (factory || !webEngineCanStart())
         return factory;
+    shareOpenGLContexts();
     const QDir program(QCoreApplication::applicationDirPath());
     QStringList folders{program.path(),
                         program.filePath(QStringLiteral(OSTRIK_RELATIVE_PLUGINDIR))};
