@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QUrl>
@@ -61,7 +62,6 @@ HtmlViewFactory *htmlViewFactory()
     static HtmlViewFactory *factory = nullptr;
     if (factory || !webEngineCanStart())
         return factory;
-    shareOpenGLContexts();
     const QDir program(QCoreApplication::applicationDirPath());
     QStringList folders{program.path(),
                         program.filePath(QStringLiteral(OSTRIK_RELATIVE_PLUGINDIR))};
@@ -69,11 +69,12 @@ HtmlViewFactory *htmlViewFactory()
         folders.prepend(pluginFolderOverride());
     for (const QString &folder : folders) {
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("ostrik_webview")));
-        if (QObject *plugin = loader.instance()) {
-            factory = qobject_cast<HtmlViewFactory *>(plugin);
-            if (factory)
-                break;
-        }
+        if (!QFileInfo::exists(loader.fileName()))
+            continue;
+        shareOpenGLContexts();
+        factory = qobject_cast<HtmlViewFactory *>(loader.instance());
+        if (factory)
+            break;
     }
     return factory;
 }
