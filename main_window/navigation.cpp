@@ -1,15 +1,31 @@
-// The header's links and messages, the buttons' pointing hand and Quit.
+// The header's links and messages, the buttons' pointing hand, Quit, the secondary
+// windows' openers and the update check.
 
+#include "core/placement.h"
 #include "main_window/principal.h"
+#include "platform/outside_world.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
+#include "widgets/program_info.h"
+#include "windows/about.h"
+#include "windows/update.h"
+#include "windows/web_pages.h"
 
 #include <QApplication>
 
+#include <array>
+
 namespace {
 
-const QString kMakerSiteUrl = QStringLiteral("http://telvanoraudio.com/");
-const QString kMakerMessage = QStringLiteral("Telvanor Audio - Ostrik v1.0.1");
-const QString kCopyright = QStringLiteral("© 2026 Telvanor Audio. All rights reserved.");
+using namespace ostrik::program_info;
+using ostrik::toQString;
+
+// In the order of SecondaryWindow.
+constexpr std::array<ostrik::WindowGetter, 4> kSecondaryWindows{
+    &ostrik::getWindow<About>, &ostrik::getWindow<Youtube>, &ostrik::getWindow<MiWeb>,
+    &ostrik::getWindow<Donate>};
+
+constexpr int kProbeSuccess = 200;
 
 } // namespace
 
@@ -17,7 +33,7 @@ using ostrik::services::CursorShape;
 
 void Principal::Logo_MouseDown()
 {
-    ostrik::services::showUrl(kMakerSiteUrl);
+    ostrik::services::showUrl(toQString(MakerSiteURL));
 }
 
 void Principal::Logo_MouseMove(QWidget *sender)
@@ -33,17 +49,17 @@ void Principal::Logo_MouseExit()
 
 void Principal::Label1_MouseDown()
 {
-    ostrik::services::messageBox(kMakerMessage);
+    ostrik::services::messageBox(toQString(MakerMessage));
 }
 
 void Principal::Label25_MouseDown()
 {
-    ostrik::services::messageBox(kMakerMessage + QStringLiteral(" - ") + kCopyright);
+    ostrik::services::messageBox(toQString(ProductMessage));
 }
 
 void Principal::Label24_MouseDown()
 {
-    ostrik::services::showUrl(kMakerSiteUrl);
+    ostrik::services::showUrl(toQString(MakerSiteURL));
 }
 
 void Principal::Salir_Pressed()
@@ -54,4 +70,29 @@ void Principal::Salir_Pressed()
 void Principal::ShowPointingHand(QWidget *sender)
 {
     ostrik::services::setCursor(sender, CursorShape::FingerPointer);
+}
+
+// The target's own opening may have placed it already; this placement comes last.
+void Principal::ShowModalCentered(ostrik::WindowGetter target)
+{
+    const QRect main = instance()->geometry();
+    ostrik::ModalWindow *window = target();
+    window->setGeometry(ostrik::core::centredOver(main.x(), main.width(), window->width()),
+                        ostrik::core::centredOver(main.y(), main.height(), window->height()),
+                        window->width(), window->height());
+    target()->showModal();
+}
+
+void Principal::OpenSecondaryWindow(SecondaryWindow which)
+{
+    ShowModalCentered(kSecondaryWindows[std::size_t(which)]);
+}
+
+// Blocks until the probe has its answer: the probe bounds the wait itself.
+void Principal::Button6_Pressed()
+{
+    if (ostrik::outsideWorld().probeHttpStatus(toQString(ProbeURL)) == kProbeSuccess)
+        ostrik::getWindow<UPDATE>()->showModal();
+    else
+        ostrik::services::messageBox(QStringLiteral("Error: La solicitud HTTP no fue exitosa."));
 }

@@ -76,6 +76,7 @@ Principal::Principal()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    setCentredOpener(&Principal::ShowModalCentered);
     connect(Harmonics1(), &Harmonics::harmonicsChanged, this, &Principal::showHarmonics);
     connect(Harmonics1(), &Harmonics::firstHarmonicHighlighted, this,
             &Principal::highlightFirstHarmonic);
@@ -219,6 +220,8 @@ const Principal::Events &Principal::events()
         Events::on<&Principal::ShowPointingHand>(H::OpenWindow, MouseMove),
 
         // Secondary windows and the update check.
+        Events::on<&Principal::OpenSecondaryWindow>(H::OpenWindow, Pressed),
+        Events::on<&Principal::Button6_Pressed>(H::UpdateCheck, Pressed),
 
         // Tempo calculator and the note families.
 

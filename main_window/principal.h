@@ -9,6 +9,7 @@
 #include "panels/reverb.h"
 #include "platform/control_inventory.h"
 #include "platform/event_table.h"
+#include "widgets/modal_window.h"
 
 #include <array>
 
@@ -77,6 +78,9 @@ private:
     void ShowPointingHand(QWidget *sender);
 
     // Secondary windows and the update check (navigation.cpp).
+    static void ShowModalCentered(ostrik::WindowGetter target);
+    void OpenSecondaryWindow(SecondaryWindow which);
+    void Button6_Pressed();
 
     // Tempo calculator and the note families (tempo_calculator.cpp).
 

@@ -9,6 +9,7 @@
 #include "panels/reverb.h"
 #include "platform/control_inventory.h"
 #include "platform/control_row.h"
+#include "widgets/program_info.h"
 #include "widgets/value_label.h"
 
 #include <array>
@@ -359,7 +360,7 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
      .height = 20, .text = "Ostrik", .font = {.size = 18}, .textColour = ostrik::rgb(0x000000),
      .tabIndex = 20, .tabStop = false, .events = kPressOnly, .handler = H::ProductLabel},
     {.name = "Label24", .kind = ostrik::ControlKind::Label, .left = 20, .top = 76, .width = 143,
-     .height = 20, .text = "telvanoraudio.com", .font = {.bold = true},
+     .height = 20, .text = ostrik::program_info::MakerSiteHost, .font = {.bold = true},
      .textColour = ostrik::rgb(0x1D33FF), .tabIndex = 21, .tabStop = false, .events = kPressOnly,
      .handler = H::SiteLabel},
     {.name = "Button1", .kind = ostrik::ControlKind::PushButton, .left = 466, .top = 76,

@@ -236,6 +236,9 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     case ControlKind::ProgressWheel:
         control = new ProgressWheel(content);
         break;
+    case ControlKind::HtmlViewer:
+        control = new HtmlViewer(content);
+        break;
     case ControlKind::Container:
         control = row.container();
         control->setParent(content);

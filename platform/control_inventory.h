@@ -45,6 +45,8 @@ constexpr ClassShape shapeOf()
         return {ControlKind::ImageViewer};
     else if constexpr (std::is_same_v<T, ProgressWheel>)
         return {ControlKind::ProgressWheel};
+    else if constexpr (std::is_same_v<T, HtmlViewer>)
+        return {ControlKind::HtmlViewer};
     else {
         static_assert(std::is_base_of_v<ControlHost, T>, "not a control class");
         return {ControlKind::Container, &T::create};

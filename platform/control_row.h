@@ -26,6 +26,7 @@ enum class ControlKind {
     Rectangle,
     ImageViewer,
     ProgressWheel,
+    HtmlViewer,
     Container,
 };
 

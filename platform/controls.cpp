@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/outside_world.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -287,6 +289,36 @@ void ProgressWheel::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(0, -outer * 0.45), QPointF(0, -outer));
         painter.restore();
     }
+}
+
+HtmlViewer::HtmlViewer(QWidget *parent)
+    : QWidget(parent)
+    , m_view(outsideWorld().createHtmlView(this))
+{
+    if (!m_view) {
+        m_unavailable = new QLabel(this);
+        m_unavailable->setTextFormat(Qt::PlainText);
+        m_unavailable->setAlignment(Qt::AlignCenter);
+        m_unavailable->setWordWrap(true);
+    }
+    resizeEvent(nullptr);
+}
+
+HtmlViewer::~HtmlViewer() = default;
+
+void HtmlViewer::loadURL(const QString &url)
+{
+    m_url = url;
+    if (m_view)
+        m_view->load(url);
+    else
+        m_unavailable->setText(QStringLiteral("This page cannot be shown here:\n%1").arg(url));
+}
+
+void HtmlViewer::resizeEvent(QResizeEvent *)
+{
+    QWidget *shown = m_view ? m_view->widget() : m_unavailable;
+    shown->setGeometry(rect());
 }
 
 } // namespace ostrik

@@ -9,9 +9,13 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include <memory>
+
 class QTabBar;
 
 namespace ostrik {
+
+class HtmlView;
 
 // The control classes that windows are built from. Each carries the laid-out
 // settings that Qt has no property for, so that code and tests can read them back.
@@ -168,6 +172,28 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A web page inside a window. The web engine behind it is loaded when the first
+// viewer is made; where none can be had, the viewer says so in the page's place.
+class HtmlViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HtmlViewer(QWidget *parent = nullptr);
+    ~HtmlViewer() override;
+    void loadURL(const QString &url);
+    // The address last asked for; the page shown differs once a link is followed.
+    QString url() const { return m_url; }
+    bool showsPages() const { return m_view != nullptr; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::unique_ptr<HtmlView> m_view;
+    QLabel *m_unavailable = nullptr;
+    QString m_url;
 };
 
 } // namespace ostrik

@@ -1,13 +1,83 @@
 #include "platform/outside_world.h"
 
+#include "platform/html_view_factory.h"
 #include "platform/http_probe.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QOpenGLContext>
+#include <QPluginLoader>
 #include <QUrl>
+
+#include <unistd.h>
+
+// The context that every OpenGL context of the process shares. Qt exports these for its
+// own modules but declares them only in its private headers.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace ostrik {
 
 namespace {
+
+QString &pluginFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// As root with its sandbox on, the web engine ends the whole process instead of
+// starting; it is not loaded at all then.
+bool webEngineCanStart()
+{
+    return ::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+           || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox");
+}
+
+// The web engine draws in OpenGL contexts shared with one global context, and crashes
+// without it. Qt makes that context at start-up when asked to, which costs every start
+// the loading of the OpenGL drivers; it is made here instead, once a page is to be shown.
+// Where OpenGL cannot be had the context stays invalid, and the engine draws without it.
+void shareOpenGLContexts()
+{
+    if (qt_gl_global_share_context())
+        return;
+    static QOpenGLContext *context = nullptr;
+    context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        qt_gl_set_global_share_context(nullptr);
+        delete context;
+        context = nullptr;
+    });
+}
+
+// The web view plug-in, loaded on first use; nullptr while it cannot be loaded.
+HtmlViewFactory *htmlViewFactory()
+{
+    static HtmlViewFactory *factory = nullptr;
+    if (factory || !webEngineCanStart())
+        return factory;
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList folders{program.path(),
+                        program.filePath(QStringLiteral(OSTRIK_RELATIVE_PLUGINDIR))};
+    if (!pluginFolderOverride().isEmpty())
+        folders.prepend(pluginFolderOverride());
+    for (const QString &folder : folders) {
+        QPluginLoader loader(QDir(folder).filePath(QStringLiteral("ostrik_webview")));
+        if (!QFileInfo::exists(loader.fileName()))
+            continue;
+        shareOpenGLContexts();
+        factory = qobject_cast<HtmlViewFactory *>(loader.instance());
+        if (factory)
+            break;
+    }
+    return factory;
+}
 
 class RealWorld final : public OutsideWorld
 {
@@ -20,7 +90,11 @@ public:
         return target ? httpGetStatus(*target) : 0;
     }
 
-    std::unique_ptr<HtmlView> createHtmlView(QWidget *) override { return nullptr; }
+    std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) override
+    {
+        HtmlViewFactory *factory = htmlViewFactory();
+        return factory ? factory->createHtmlView(parent) : nullptr;
+    }
 };
 
 OutsideWorld *&replacement()
@@ -40,6 +114,11 @@ OutsideWorld &outsideWorld()
 void setOutsideWorld(OutsideWorld *world)
 {
     replacement() = world;
+}
+
+void setWebViewPluginFolder(const QString &folder)
+{
+    pluginFolderOverride() = folder;
 }
 
 } // namespace ostrik

@@ -39,4 +39,8 @@ OutsideWorld &outsideWorld();
 // one. The caller keeps ownership.
 void setOutsideWorld(OutsideWorld *world);
 
+// The folder where the web view plug-in is looked for before the program's own
+// folders (tests).
+void setWebViewPluginFolder(const QString &folder);
+
 } // namespace ostrik

@@ -61,7 +61,8 @@ void setClipboardText(const QString &text)
 
 void showUrl(const QString &url)
 {
-    outsideWorld().openInBrowser(url);
+    if (!outsideWorld().openInBrowser(url))
+        messageBox(QStringLiteral("No web browser could be opened for %1").arg(url));
 }
 
 QSize mainScreenAvailableSize()

@@ -24,7 +24,8 @@ void messageBox(const QString &text);
 
 void setClipboardText(const QString &text);
 
-// Opens an address in the default browser; the outcome is not reported.
+// Opens an address in the default browser; when no browser can be opened, a message
+// box says so and names the address.
 void showUrl(const QString &url);
 
 QSize mainScreenAvailableSize();

@@ -21,7 +21,10 @@ protected:
     Container(QSize size, ControlTable table, Shown shown = Shown::Yes)
     {
         resize(size);
-        setVisible(shown == Shown::Yes);
+        // Showing it here, before it has a parent, would map it for a moment as a
+        // window of its own; the row that embeds it shows it in place.
+        if (shown == Shown::No)
+            hide();
         createControls(table);
     }
 };

@@ -77,6 +77,64 @@ e2e_start_ostrik()
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
 }
 
+# e2e_wait_window TITLE [SECONDS]: waits (default 15 s) for a visible window titled TITLE and
+# prints its X window id.
+e2e_wait_window()
+{
+    local wid
+    wid=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
+        head -n 1) || true
+    [[ -n $wid ]] || e2e_fail "no visible window titled \"$1\" within ${2:-15} s"
+    echo "$wid"
+}
+
+# e2e_wait_gone WID [SECONDS]: waits (default 5 s) until the window WID is no longer shown.
+e2e_wait_gone()
+{
+    local deadline=$((SECONDS + ${2:-5}))
+    while timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; do
+        ((SECONDS < deadline)) || e2e_fail "window $1 is still shown after ${2:-5} s"
+        sleep 0.05
+    done
+}
+
+# e2e_geometry WID: prints the window's client area on the screen as "X Y WIDTH HEIGHT".
+e2e_geometry()
+{
+    timeout 10 xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# e2e_click_in WID X Y: a left click at (X, Y) in the window WID.
+e2e_click_in()
+{
+    xdo mousemove --window "$1" --sync "$2" "$3" click 1
+}
+
+# e2e_browser_stub: puts a stub xdg-open first on PATH, through which the program's requests
+# to open an address in the browser land in $E2E_BROWSER_LOG, one address a line.
+e2e_browser_stub()
+{
+    mkdir -p "$E2E_WORK/bin"
+    E2E_BROWSER_LOG=$E2E_WORK/browser.log
+    : >"$E2E_BROWSER_LOG"
+    # shellcheck disable=SC2016 # "$1" is the stub's own argument
+    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$E2E_BROWSER_LOG" >"$E2E_WORK/bin/xdg-open"
+    chmod +x "$E2E_WORK/bin/xdg-open"
+    export PATH=$E2E_WORK/bin:$PATH
+}
+
+# e2e_wait_browser ADDRESS [SECONDS]: waits (default 5 s) until the browser was asked to open
+# ADDRESS.
+e2e_wait_browser()
+{
+    local deadline=$((SECONDS + ${2:-5}))
+    until grep -qxF -- "$1" "$E2E_BROWSER_LOG"; do
+        ((SECONDS < deadline)) || e2e_fail "the browser was not asked for $1: $(paste -sd ' ' "$E2E_BROWSER_LOG")"
+        sleep 0.05
+    done
+}
+
 # e2e_window_size: prints the client area of the window as "WIDTH HEIGHT".
 e2e_window_size()
 {

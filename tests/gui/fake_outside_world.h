@@ -46,6 +46,7 @@ public:
     QStringList probed; // addresses probed
     int probeStatus = 200;
     QStringList pages; // what the web views were asked to do
+    bool showsPages = true; // false: no web view can be made
 
     bool openInBrowser(const QString &url) override
     {
@@ -59,6 +60,8 @@ public:
     }
     std::unique_ptr<ostrik::HtmlView> createHtmlView(QWidget *parent) override
     {
+        if (!showsPages)
+            return nullptr;
         return std::make_unique<FakeHtmlView>(parent, &pages);
     }
 };

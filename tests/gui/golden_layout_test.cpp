@@ -161,7 +161,7 @@ constexpr std::array<GoldenControl, 134> kGolden = { {
     { "ProgressWheel1", Kind::ProgressWheel, 72, 59, 16, 16, kShown, "" },
     { "Label1", Kind::Label, 98, 7, 148, 25, kShown, "Telvanor Audio" },
     { "Label25", Kind::Label, 98, 27, 100, 20, kShown, "Ostrik" },
-    { "Label24", Kind::Label, 20, 76, 143, 20, kShown, "telvanoraudio.com" },
+    { "Label24", Kind::Label, 20, 76, 143, 20, kShown, "telvanoraudio.example" },
     { "Button1", Kind::Button, 466, 76, 80, 20, kShown, "About" },
     { "Version_TXT", Kind::Label, 582, 772, 58, 20, kShown, "1.4.1" },
     { "Label43", Kind::Label, 20, 772, 186, 20, kShown,

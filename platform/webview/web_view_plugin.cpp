@@ -1,0 +1,136 @@
+// The web view plug-in: pages shown with Qt WebEngine, in a profile that keeps
+// nothing and a page that asks the user for nothing and lets nothing out.
+
+#include "platform/html_view_factory.h"
+
+#include <QAuthenticator>
+#include <QPointer>
+#include <QWebEngineCertificateError>
+#include <QWebEngineClientCertificateSelection>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+using ostrik::HtmlView;
+
+// A page that follows web links and refuses everything else: other schemes (which
+// the engine would hand to the system), new windows, file pickers, permissions,
+// credentials and certificates it cannot trust.
+class GuardedPage final : public QWebEnginePage
+{
+public:
+    explicit GuardedPage(QWebEngineProfile *profile)
+        : QWebEnginePage(profile)
+    {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl &origin, Feature feature) {
+                    setFeaturePermission(origin, feature, PermissionDeniedByUser);
+                });
+        connect(this, &QWebEnginePage::certificateError, this,
+                [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+        connect(this, &QWebEnginePage::selectClientCertificate, this,
+                [](QWebEngineClientCertificateSelection selection) { selection.selectNone(); });
+        connect(this, &QWebEnginePage::authenticationRequired, this,
+                [](const QUrl &, QAuthenticator *credentials) { *credentials = {}; });
+        connect(
+            this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [](const QUrl &, QAuthenticator *credentials, const QString &) { *credentials = {}; });
+        connect(this, &QWebEnginePage::fullScreenRequested, this,
+                [](QWebEngineFullScreenRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+                [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+
+        QWebEngineSettings *s = settings();
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        return url.scheme() == u"https" || url.scheme() == u"http";
+    }
+
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+
+    QStringList chooseFiles(FileSelectionMode, const QStringList &, const QStringList &) override
+    {
+        return {};
+    }
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,
+                                  const QString &) override
+    {
+    }
+};
+
+// One viewer's page, in a profile of its own that lives as long as the page: off
+// the record (nothing is written to disk), no downloads, and nothing of it is left
+// for the next viewer.
+class WebView final : public HtmlView
+{
+public:
+    explicit WebView(QWidget *parent)
+        : m_profile(new QWebEngineProfile)
+        , m_page(new GuardedPage(m_profile))
+        , m_view(new QWebEngineView(parent))
+    {
+        m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        m_profile->setSpellCheckEnabled(false);
+        QObject::connect(m_profile, &QWebEngineProfile::downloadRequested, m_profile,
+                         [](QWebEngineDownloadRequest *download) { download->cancel(); });
+        m_view->setPage(m_page);
+        m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+    ~WebView() override
+    {
+        // The view, then its page, then the page's profile: the engine wants them
+        // gone in that order.
+        delete m_view.data();
+        delete m_page;
+        delete m_profile;
+    }
+
+    WebView(const WebView &) = delete;
+    WebView &operator=(const WebView &) = delete;
+
+    QWidget *widget() override { return m_view; }
+    void load(const QString &url) override { m_view->load(QUrl(url)); }
+    void reload() override { m_view->reload(); }
+    QString url() const override { return m_view->url().toString(); }
+
+private:
+    QWebEngineProfile *m_profile;
+    GuardedPage *m_page;
+    QPointer<QWebEngineView> m_view;
+};
+
+} // namespace
+
+class WebViewPlugin : public QObject, public ostrik::HtmlViewFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID OSTRIK_HTML_VIEW_FACTORY_IID)
+    Q_INTERFACES(ostrik::HtmlViewFactory)
+
+public:
+    std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) override
+    {
+        return std::make_unique<WebView>(parent);
+    }
+};
+
+#include "web_view_plugin.moc"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "widgets/modal_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+using ModalStep = std::function<void(ostrik::ModalWindow *window)>;
+
+// Runs `open`, which shows secondary windows modally, and each step on the next such
+// window to become the active modal one, in order. Every step ends its window's
+// modal showing (closes it, or opens the next window from inside it), as a person
+// would. Returns how many steps ran; a window that no step closes is failed and
+// closed by the test main's watchdog.
+inline std::size_t runModalSteps(const std::function<void()> &open,
+                                 const std::vector<ModalStep> &steps)
+{
+    std::size_t next = 0;
+    int idleTicks = 0;
+    QPointer<ostrik::ModalWindow> last;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<ostrik::ModalWindow *>(QApplication::activeModalWidget());
+        if (window && window != last && !window->isClosed() && next < steps.size()) {
+            last = window;
+            idleTicks = 0;
+            // A new timer, so that the poll goes on while the step shows the next window.
+            poll.start();
+            steps[next++](window);
+        } else if (++idleTicks > 200 || next == steps.size()) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    open();
+    return next;
+}
+
+// Runs the deletions that closed windows have left for the event loop.
+inline void settleDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The secondary windows that exist, closed or not.
+inline int secondaryWindowCount()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += qobject_cast<ostrik::ModalWindow *>(w) != nullptr;
+    return count;
+}

@@ -1,0 +1,130 @@
+// The five secondary windows compared with hand-kept tables of their frames and
+// controls: names in creation order, class, place in window coordinates, own
+// visibility and text. Kept apart from the windows' own tables on purpose.
+
+#include "fake_outside_world.h"
+#include "gui_test_support.h"
+#include "main_window/principal.h"
+#include "modal_windows.h"
+#include "platform/controls.h"
+#include "windows/about.h"
+#include "windows/update.h"
+#include "windows/web_pages.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct GoldenControl
+{
+    const char *name;
+    const char *className;
+    QRect rect;
+    bool visible;
+    const char *text;
+};
+
+struct GoldenWindow
+{
+    const char *title;
+    QSize size;
+    ostrik::WindowGetter getter;
+    std::vector<GoldenControl> controls;
+};
+
+constexpr bool kShown = true;
+constexpr bool kHidden = false;
+
+// clang-format off
+const GoldenWindow kWindows[] = {
+    {"About Ostrik", {482, 142}, &ostrik::getWindow<About>, {
+        {"Rectangle1", "ostrik::RectangleControl", {41, 75, 197, 20}, kShown, ""},
+        {"Button1", "ostrik::PushButton", {198, 109, 80, 20}, kShown, "Close"},
+        {"Logo", "ostrik::ImageViewer", {20, 20, 75, 75}, kShown, ""},
+        {"ProgressWheel1", "ostrik::ProgressWheel", {72, 72, 16, 16}, kShown, ""},
+        {"Label1", "ostrik::Label", {107, 19, 148, 25}, kShown, "Telvanor Audio"},
+        {"Label25", "ostrik::Label", {107, 40, 100, 20}, kShown, "Ostrik"},
+        {"Label26", "ostrik::Label", {107, 72, 49, 20}, kShown, "© 2026"},
+        {"Version_About", "ostrik::Label", {178, 43, 60, 20}, kShown, "1.4.1"},
+        {"Separator1", "ostrik::Separator", {107, 86, 305, 20}, kShown, ""},
+        {"Label24", "ostrik::Label", {161, 72, 143, 20}, kShown, "telvanoraudio.example"},
+        {"Btn_Donate1", "ostrik::PushButton", {326, 75, 80, 20}, kShown, "Donate"},
+    }},
+    {"Youtube Tutorials", {660, 800}, &ostrik::getWindow<Youtube>, {
+        {"Video1", "ostrik::HtmlViewer", {0, 0, 660, 737}, kShown, ""},
+        {"Button2", "ostrik::PushButton", {560, 760, 80, 20}, kShown, "Close"},
+        {"Separator1", "ostrik::Separator", {0, 736, 660, 20}, kShown, ""},
+        {"Button4", "ostrik::PushButton", {429, 760, 119, 20}, kShown, "View in Browser"},
+    }},
+    {"Donate", {660, 800}, &ostrik::getWindow<Donate>, {
+        {"Video1", "ostrik::HtmlViewer", {0, 0, 660, 737}, kShown, ""},
+        {"Button2", "ostrik::PushButton", {560, 760, 80, 20}, kShown, "Close"},
+        {"Separator1", "ostrik::Separator", {0, 736, 660, 20}, kShown, ""},
+        {"Button3", "ostrik::PushButton", {429, 760, 119, 20}, kShown, "View in Browser"},
+        {"Canvas1", "ostrik::Canvas", {138, 749, 34, 28}, kHidden, ""},
+        {"Reload1", "ostrik::PushButton", {356, 760, 61, 20}, kShown, "Reload"},
+    }},
+    {"Web Site", {660, 800}, &ostrik::getWindow<MiWeb>, {
+        {"Button2", "ostrik::PushButton", {560, 760, 80, 20}, kShown, "Close"},
+        {"Separator1", "ostrik::Separator", {0, 736, 660, 20}, kShown, ""},
+        {"Button5", "ostrik::PushButton", {429, 760, 119, 20}, kShown, "View in Browser"},
+        {"Reload", "ostrik::PushButton", {356, 760, 61, 20}, kShown, "Reload"},
+        {"Video1", "ostrik::HtmlViewer", {0, 0, 660, 737}, kShown, ""},
+    }},
+    {"Update Ostrik", {600, 400}, &ostrik::getWindow<UPDATE>, {
+        {"Button1", "ostrik::PushButton", {500, 360, 80, 20}, kShown, "Close"},
+        {"VersionActual", "ostrik::Label", {265, 27, 39, 20}, kHidden, "1"},
+        {"TXTNewVersion", "ostrik::Label", {89, 154, 399, 194}, kShown, "Untitled"},
+        {"BTN_DescargaUPDATE", "ostrik::PushButton", {303, 59, 80, 20}, kHidden, "Descarga"},
+    }},
+};
+// clang-format on
+
+QString textOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
+    return {};
+}
+
+TEST(SecondaryWindowLayout, FramesAndControlsMatchTheGoldenTables)
+{
+    FakeOutsideWorld world;
+    Principal::instance(); // its opening sets the version that the about box shows
+    for (const GoldenWindow &golden : kWindows) {
+        SCOPED_TRACE(golden.title);
+        ostrik::ModalWindow *w = golden.getter();
+        EXPECT_EQ(w->windowTitle(), golden.title);
+        EXPECT_EQ(w->size(), golden.size);
+        EXPECT_EQ(w->minimumSize(), golden.size) << "resizable";
+        EXPECT_EQ(w->maximumSize(), golden.size) << "resizable";
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(flags
+                     & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                        | Qt::WindowMaximizeButtonHint));
+
+        ASSERT_EQ(w->controls().size(), golden.controls.size());
+        for (std::size_t i = 0; i < golden.controls.size(); ++i) {
+            const GoldenControl &g = golden.controls[i];
+            const QWidget *control = w->controls()[i];
+            SCOPED_TRACE(g.name);
+            EXPECT_EQ(control->objectName(), g.name);
+            EXPECT_STREQ(control->metaObject()->className(), g.className);
+            EXPECT_EQ(w->hostRect(control), g.rect);
+            EXPECT_EQ(!control->isHidden(), g.visible);
+            EXPECT_EQ(textOf(control), QString::fromUtf8(g.text));
+        }
+        w->close();
+    }
+    settleDeletions();
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "widgets/modal_window.h"
+
+#include "core/placement.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
+
+namespace ostrik {
+
+namespace {
+
+CentredOpener &centredOpener()
+{
+    static CentredOpener opener = nullptr;
+    return opener;
+}
+
+} // namespace
+
+ModalWindow::ModalWindow(const WindowFrame &frame, ControlTable table)
+    : ControlHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(toQString(frame.title));
+    setFixedSize(frame.width, frame.height);
+    createControls(table);
+    settleFocusOrder();
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ModalWindow::showModal()
+{
+    if (m_closed || m_modal)
+        return;
+    m_modal = true;
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<ModalWindow> self(this);
+    QEventLoop loop;
+    connect(this, &ModalWindow::closed, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    if (self)
+        self->deleteLater();
+}
+
+void ModalWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_closed)
+        return;
+    m_closed = true;
+    emit closed();
+    // A window shown modally is deleted by showModal(), once its loop has ended.
+    if (!m_modal)
+        deleteLater();
+}
+
+void ModalWindow::centreOnScreen()
+{
+    const QSize available = services::mainScreenAvailableSize();
+    setGeometry(core::centredOrigin(available.width(), width()),
+                core::centredOrigin(available.height(), height()), width(), height());
+}
+
+void setCentredOpener(CentredOpener opener)
+{
+    centredOpener() = opener;
+}
+
+void showModalCentered(WindowGetter target)
+{
+    if (CentredOpener opener = centredOpener())
+        opener(target);
+    else
+        target()->showModal();
+}
+
+void showPointingHand(const ControlEvent &event)
+{
+    services::setCursor(event.sender, services::CursorShape::FingerPointer);
+}
+
+void showStandardPointer(const ControlEvent &event)
+{
+    services::setCursor(event.sender, services::CursorShape::Standard);
+}
+
+} // namespace ostrik

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/control_host.h"
+#include "widgets/single_instance.h"
+
+#include <string_view>
+
+namespace ostrik {
+
+// A secondary window's frame: a title and a fixed size, without close, minimise
+// or maximise buttons.
+struct WindowFrame
+{
+    std::string_view title;
+    int width = 0;
+    int height = 0;
+};
+
+// A top-level window built from its control table in one step and shown modally
+// without a parent. Every way out (its buttons, Escape, the window manager) ends in
+// close(); the window is deleted only once the code that showed it has returned,
+// so that no handler of it, the one that closed it included, outlives it.
+class ModalWindow : public ControlHost
+{
+    Q_OBJECT
+public:
+    // Shows the window modal to the whole application; returns once it is closed.
+    void showModal();
+    bool isClosed() const { return m_closed; }
+
+signals:
+    void closed();
+
+protected:
+    ModalWindow(const WindowFrame &frame, ControlTable table);
+    void closeEvent(QCloseEvent *event) override;
+
+    // Centres the window on the main screen's available area.
+    void centreOnScreen();
+
+private:
+    bool m_closed = false;
+    bool m_modal = false;
+};
+
+// How openers obtain a secondary window: the getter of its class.
+using WindowGetter = ModalWindow *(*)();
+
+template<class Window>
+ModalWindow *getWindow()
+{
+    return singleInstance<Window>();
+}
+
+// Shows a window modally over the centre of the main window. Only the main window
+// knows where it stands, so it registers how; until it has, the window is shown
+// where it stands.
+using CentredOpener = void (*)(WindowGetter target);
+void setCentredOpener(CentredOpener opener);
+void showModalCentered(WindowGetter target);
+
+// Pointer feedback that secondary windows bind to their buttons and links.
+void showPointingHand(const ControlEvent &event);
+void showStandardPointer(const ControlEvent &event);
+
+} // namespace ostrik
