@@ -11,6 +11,12 @@
 #include "platform/event_table.h"
 
 #include <array>
+#include <string>
+
+namespace ostrik::core {
+struct FamilySections;
+struct ReverbRows;
+} // namespace ostrik::core
 
 // The main window: the tempo field, the note-duration pages and the tab panel
 // of compressor, reverb, frequency and harmonics pages.
@@ -79,6 +85,18 @@ private:
     // Secondary windows and the update check (navigation.cpp).
 
     // Tempo calculator and the note families (tempo_calculator.cpp).
+    void Calcular_Pressed();
+    void SelectNoteFamily(NoteFamily family);
+    void NoteFamilyButton_MouseMove(const ostrik::ControlEvent &event);
+    void NoteFamilyButton_MouseExit(const ostrik::ControlEvent &event);
+    void ParkedFamilyButton_Pressed(NoteFamily family);
+    void showNoteFamily(NoteFamily family);
+    void showNotePage(NoteFamily family);
+    void showSections(const ostrik::core::FamilySections &sections);
+    std::array<std::string, ostrik::core::kNoteValueCount> noteRowTexts(NoteFamily family) const;
 
     // Reverb calculator (reverb_calculator.cpp).
+    void selectPreDelayBox(ostrik::core::PreDelayMode mode);
+    void resetNoDataRowColours();
+    void showReverbRows(const ostrik::core::ReverbRows &rows);
 };
