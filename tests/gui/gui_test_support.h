@@ -18,8 +18,9 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 // Runs an action that may open a message box, closes the box and returns its text
-// (empty when none opened within a second).
-inline QString messageFrom(const std::function<void()> &action)
+// (empty when none opened within a second). `whileOpen` runs while the box is open.
+inline QString messageFrom(const std::function<void()> &action,
+                           const std::function<void()> &whileOpen = {})
 {
     QString text;
     int tries = 0;
@@ -28,6 +29,8 @@ inline QString messageFrom(const std::function<void()> &action)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             text = box->text();
+            if (whileOpen)
+                whileOpen();
             box->accept();
             poll.stop();
         } else if (++tries > 100) {
