@@ -51,11 +51,15 @@ Label::Label(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(toQt(Align::Default));
-    setTextColour(rgb(0x000000));
+    setRoleColour(this, QPalette::WindowText, m_colour);
 }
 
 void Label::setTextColour(Colour colour)
 {
+    // Hovering sets a colour at every move of the pointer, mostly the one shown; a new
+    // palette would only repaint the label for nothing.
+    if (colour == m_colour)
+        return;
     m_colour = colour;
     setRoleColour(this, QPalette::WindowText, colour);
 }
