@@ -255,6 +255,8 @@ const Principal::Events &Principal::events()
         Events::on<&valueLabelReleased>(H::ValueLabel, MouseUp),
 
         // Reverb calculator.
+        Events::on<&Principal::SelectPreDelayMode>(H::PreDelayMode, MouseDown),
+        Events::on<&Principal::ShowPointingHand>(H::PreDelayMode, MouseMove),
     }};
     return table;
 }

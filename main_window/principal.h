@@ -96,6 +96,7 @@ private:
     std::array<std::string, ostrik::core::kNoteValueCount> noteRowTexts(NoteFamily family) const;
 
     // Reverb calculator (reverb_calculator.cpp).
+    void SelectPreDelayMode(ostrik::core::PreDelayMode mode);
     void selectPreDelayBox(ostrik::core::PreDelayMode mode);
     void resetNoDataRowColours();
     void showReverbRows(const ostrik::core::ReverbRows &rows);

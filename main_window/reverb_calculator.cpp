@@ -1,7 +1,9 @@
 // The reverb page's pre-delay modes: the image radio group of their boxes and the
-// eight reverb rows, shared by the modes, "Calculate" and the note families.
+// eight reverb rows, whose writing the modes share with "Calculate" and the note
+// families.
 
 #include "core/reverb.h"
+#include "core/variables_globales.h"
 #include "main_window/principal.h"
 #include "widgets/image_radio_group.h"
 #include "widgets/label_text.h"
@@ -19,6 +21,18 @@ constexpr std::array kNoDataRows{core::ReverbRow::Corchea_Reverb_1, core::Reverb
                                  core::ReverbRow::Sala_Reverb_2};
 
 } // namespace
+
+// A press on a mode's box or caption. Which boxes and captions choose which mode is
+// in the window's control table, what each mode computes in the core.
+void Principal::SelectPreDelayMode(core::PreDelayMode mode)
+{
+    selectPreDelayBox(mode);
+    resetNoDataRowColours();
+    // The family last selected everywhere, also when a parked family button has shown
+    // another family's page since.
+    if (const auto family = core::noteFamilyOf(VariablesGlobales::ReverbFiguras))
+        showReverbRows(core::recomputeReverbTimes(*family, mode, noteRowTexts(*family)));
+}
 
 void Principal::selectPreDelayBox(core::PreDelayMode mode)
 {
