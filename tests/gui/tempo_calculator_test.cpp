@@ -4,7 +4,7 @@
 
 #include "core/tempo_calculator.h"
 #include "core/variables_globales.h"
-#include "fresh_principal.h"
+#include "calculator_test.h"
 #include "gui_test_support.h"
 #include "widgets/image_radio_group.h"
 
@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -29,24 +30,6 @@ using ostrik::Pictures::BTNTRIPLETPRESS;
 using ostrik::Pictures::BTNTRIPLETSOFT;
 
 constexpr std::array kFamilies{NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet};
-
-template<std::size_t N>
-QStringList textsOf(const std::array<ostrik::Label *, N> &labels)
-{
-    QStringList texts;
-    for (const ostrik::Label *label : labels)
-        texts << label->text();
-    return texts;
-}
-
-template<std::size_t N>
-QStringList qtTexts(const std::array<std::string, N> &texts)
-{
-    QStringList list;
-    for (const std::string &text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
 
 // What the window shows of one family's sections, each list in its labels' order.
 struct Sections
@@ -68,8 +51,8 @@ const Sections kStraightAt120 = {
 
 Sections sectionsOf(const Principal *w)
 {
-    return {textsOf(w->compressorLabels()), textsOf(w->preDelayValues()), textsOf(w->reverbRows()),
-            textsOf(w->earlyReflections())};
+    return {shownTexts(w->compressorLabels()), shownTexts(w->preDelayValues()),
+            shownTexts(w->reverbRows()), shownTexts(w->earlyReflections())};
 }
 
 Sections qtSections(const ostrik::core::FamilySections &s)
@@ -87,48 +70,9 @@ void expectSections(const Principal *w, const Sections &expected)
     EXPECT_EQ(shown.earlyReflections, expected.earlyReflections);
 }
 
-class TempoCalculator : public ::testing::Test
+class TempoCalculator : public CalculatorTest
 {
 protected:
-    void type(const QString &tempo)
-    {
-        ostrik::TextField *field = w->YourTEMPO();
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, tempo);
-    }
-
-    // Types a tempo and presses "Calculate"; the message it showed, if any.
-    QString calculate(const QString &tempo)
-    {
-        type(tempo);
-        return messageFrom([this] { pressCalculate(); });
-    }
-
-    void pressCalculate() { QTest::mouseClick(w->Calcular(), Qt::LeftButton); }
-
-    ostrik::Canvas *button(NoteFamily family) const
-    {
-        switch (family) {
-        case NoteFamily::Normal:
-            return w->BTNNORMAL();
-        case NoteFamily::Dotted:
-            return w->BTNDOTTED();
-        case NoteFamily::Triplet:
-            break;
-        }
-        return w->BTNTRIPLET();
-    }
-
-    void press(NoteFamily family) { QTest::mouseClick(button(family), Qt::LeftButton); }
-
-    // Presses a family's picture button; the message it showed, if any.
-    QString chooseFamily(NoteFamily family)
-    {
-        return messageFrom([&] { press(family); });
-    }
-
     // What an action reported: its message, and the tempo field while it was open.
     struct Report
     {
@@ -188,8 +132,6 @@ protected:
                   ostrik::core::Currency::fromInt(static_cast<int>(family)));
         EXPECT_EQ(ostrik::selectedImageRadio(w->preDelayBoxes()), 0) << "Very Fast";
     }
-
-    Principal *w = freshPrincipal();
 };
 
 // --- "Calculate" ---------------------------------------------------------------------
@@ -199,18 +141,19 @@ TEST_F(TempoCalculator, CalculateAt120FillsTheTableAndTheStraightSections)
     EXPECT_EQ(calculate("120"), "") << "a valid tempo shows no message";
     EXPECT_EQ(w->YourTEMPO()->text(), "120");
 
-    EXPECT_EQ(textsOf(w->noteLabels(NoteFamily::Normal)),
+    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Normal)),
               QStringList(
                   {"2000", "1000", "500", "250", "125", "62.5", "31.25", "15.63", "7.82", "3.91"}));
-    EXPECT_EQ(textsOf(w->noteLabels(NoteFamily::Dotted)),
+    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Dotted)),
               QStringList({"3000", "1500", "750", "375", "187.5", "93.75", "46.88", "23.44",
                            "11.72", "5.86"}));
-    EXPECT_EQ(textsOf(w->noteLabels(NoteFamily::Triplet)),
+    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Triplet)),
               QStringList({"666.67", "333.34", "166.67", "83.34", "41.67", "20.84", "10.42", "5.21",
                            "2.61", "1.31"}));
     expectSections(w, kStraightAt120);
-    EXPECT_EQ(textsOf(std::array{w->Release4COPIA(), w->Release4DVarTXT(), w->Release4TVarTXT()}),
-              QStringList({"171.88", "257.82", "57.3"}));
+    EXPECT_EQ(
+        shownTexts(std::array{w->Release4COPIA(), w->Release4DVarTXT(), w->Release4TVarTXT()}),
+        QStringList({"171.88", "257.82", "57.3"}));
     expectFamilyShown(NoteFamily::Normal);
 
     for (QWidget *parked :
@@ -241,7 +184,7 @@ TEST_F(TempoCalculator, EveryLabelShowsItsTextAtEveryKindOfTempo)
         const ostrik::core::Calculation expected
             = ostrik::core::calculate(ostrik::core::checkTempo(tempo).tempo);
         for (NoteFamily family : kFamilies)
-            EXPECT_EQ(textsOf(w->noteLabels(family)), qtTexts(at(expected.notes, family)));
+            EXPECT_EQ(shownTexts(w->noteLabels(family)), qtTexts(at(expected.notes, family)));
         expectSections(w, qtSections(expected.sections));
 
         for (NoteFamily family : {NoteFamily::Dotted, NoteFamily::Triplet, NoteFamily::Normal}) {
@@ -328,7 +271,7 @@ TEST_F(TempoCalculator, EachFamilyButtonShowsItsFamilyAndRefillsTheSections)
              {w->Corchea_Reverb_1(), w->Sala_Reverb_1(), w->Sala_Reverb_2()})
             EXPECT_EQ(row->textColour().value(), 0x0124B5u) << qPrintable(row->objectName());
     }
-    EXPECT_EQ(textsOf(w->noteLabels(NoteFamily::Dotted))[0], "3000") << "the table is kept";
+    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Dotted))[0], "3000") << "the table is kept";
 }
 
 // "Calculate" writes numbers into the rows but sets no colour of its own.
@@ -450,7 +393,7 @@ TEST_F(TempoCalculator, ParkedFamilyButtonsSwitchThePageMarkerAndCompressorOnly)
         w->BTN_Dotted()->click();
         EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 1);
         EXPECT_EQ(markers(), (std::array{false, true, false}));
-        EXPECT_EQ(textsOf(w->compressorLabels()),
+        EXPECT_EQ(shownTexts(w->compressorLabels()),
                   QStringList({"11.72", "23.44", "46.88", "93.75", "23.44", "46.88", "187.5",
                                "257.82", "11.72", "5.86", "23.44", "46.88"}));
         EXPECT_EQ(w->BTNNORMAL()->backdrop(), BTN_NORMAL_SOFT());
@@ -466,14 +409,14 @@ TEST_F(TempoCalculator, ParkedFamilyButtonsSwitchThePageMarkerAndCompressorOnly)
     w->BTN_Tresillos()->click();
     EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 2);
     EXPECT_EQ(markers(), (std::array{false, false, true}));
-    EXPECT_EQ(textsOf(w->compressorLabels())[7], "57.3");
+    EXPECT_EQ(shownTexts(w->compressorLabels())[7], "57.3");
     EXPECT_EQ(w->BTNNORMAL()->backdrop(), BTN_NORMAL_PRESS());
     EXPECT_EQ(flags(), QStringList({"1", "0", "0"}));
 
     w->BTN_Normal()->click();
     EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 0);
     EXPECT_EQ(markers(), (std::array{true, false, false}));
-    EXPECT_EQ(textsOf(w->compressorLabels()), straight.compressor);
+    EXPECT_EQ(shownTexts(w->compressorLabels()), straight.compressor);
 }
 
 } // namespace
