@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,15 +66,20 @@ QStringList textsOf(const std::vector<ostrik::Label *> &labels)
     return texts;
 }
 
-// Runs `action(i)` with i alternating between 0 and 1.
-template<class Action>
-void alternate(benchmark::State &state, Action action)
+void noPreparation(int) {}
+
+// Runs `action(i)` with i alternating between 0 and 1; `prepare(i)` runs before it,
+// outside the timing (as the user's typing before a press).
+template<class Action, class Prepare = void (*)(int)>
+void alternate(benchmark::State &state, const Action &action, Prepare prepare = noPreparation)
 {
     int i = 0;
+    prepare(i);
     for (auto _ : state) {
         action(i);
         i = 1 - i;
         state.PauseTiming();
+        prepare(i);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -81,7 +87,7 @@ void alternate(benchmark::State &state, Action action)
 
 // The texts the labels show after each of two runs of a calculator.
 template<class Run>
-std::array<QStringList, 2> textsAfter(const std::vector<ostrik::Label *> &labels, Run run)
+std::array<QStringList, 2> textsAfter(const std::vector<ostrik::Label *> &labels, const Run &run)
 {
     std::array<QStringList, 2> texts;
     for (int i = 0; i < 2; ++i) {
@@ -103,16 +109,21 @@ void writeTexts(benchmark::State &state, const std::vector<ostrik::Label *> &lab
 
 const std::array<QString, 2> kTempos = {QStringLiteral("120"), QStringLiteral("97")};
 
+void typeTempo(int i)
+{
+    window()->YourTEMPO()->setText(kTempos[std::size_t(i)]);
+}
+
 void pressCalculate(int i)
 {
-    Principal *w = window();
-    w->YourTEMPO()->setText(kTempos[std::size_t(i)]);
-    w->Calcular()->click();
+    typeTempo(i);
+    window()->Calcular()->click();
 }
 
 void BM_Calculate(benchmark::State &state)
 {
-    alternate(state, pressCalculate);
+    alternate(
+        state, [](int) { window()->Calcular()->click(); }, typeTempo);
 }
 BENCHMARK(BM_Calculate);
 
@@ -123,21 +134,41 @@ void BM_CalculateFloor(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateFloor);
 
-// A press on a family picture button, as the window receives it.
-void pressFamily(int i)
+// Presses of the left button on two controls, as the window receives them. The
+// events are made once, outside the timing.
+class Presses
+{
+public:
+    Presses(QWidget *first, QWidget *second, QPointF at)
+        : m_targets{first, second}
+    {
+        for (std::size_t i = 0; i < 2; ++i)
+            m_events[i] = std::make_unique<QMouseEvent>(
+                QEvent::MouseButtonPress, at, m_targets[i]->mapToGlobal(at), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+    }
+
+    void operator()(int i) const
+    {
+        QApplication::sendEvent(m_targets[std::size_t(i)], m_events[std::size_t(i)].get());
+    }
+
+private:
+    std::array<QWidget *, 2> m_targets;
+    std::array<std::unique_ptr<QMouseEvent>, 2> m_events;
+};
+
+// The dotted and the triplet family's picture buttons.
+Presses familyButtons()
 {
     Principal *w = window();
-    QWidget *button = i == 0 ? static_cast<QWidget *>(w->BTNDOTTED()) : w->BTNTRIPLET();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 15),
-                      button->mapToGlobal(QPointF(30, 15)), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
+    return {w->BTNDOTTED(), w->BTNTRIPLET(), QPointF(30, 15)};
 }
 
 void BM_FamilySwitch(benchmark::State &state)
 {
     pressCalculate(0);
-    alternate(state, pressFamily);
+    alternate(state, familyButtons());
 }
 BENCHMARK(BM_FamilySwitch);
 
@@ -145,7 +176,7 @@ void BM_FamilySwitchFloor(benchmark::State &state)
 {
     pressCalculate(0);
     const std::vector<ostrik::Label *> labels = sectionLabels(window());
-    writeTexts(state, labels, textsAfter(labels, pressFamily));
+    writeTexts(state, labels, textsAfter(labels, familyButtons()));
 }
 BENCHMARK(BM_FamilySwitchFloor);
 
@@ -157,7 +188,7 @@ void BM_FamilySwitchShownFloor(benchmark::State &state)
     pressCalculate(0);
     Principal *w = window();
     const std::vector<ostrik::Label *> labels = sectionLabels(w);
-    const std::array<QStringList, 2> texts = textsAfter(labels, pressFamily);
+    const std::array<QStringList, 2> texts = textsAfter(labels, familyButtons());
     using namespace ostrik::Pictures;
     alternate(state, [&](int i) {
         w->PanelNotas()->setSelectedPanelIndex(1 + i);
@@ -171,6 +202,35 @@ void BM_FamilySwitchShownFloor(benchmark::State &state)
     });
 }
 BENCHMARK(BM_FamilySwitchShownFloor);
+
+using ostrik::core::PreDelayMode;
+
+// The boxes of two pre-delay modes.
+Presses modeBoxes(PreDelayMode first, PreDelayMode second)
+{
+    const auto boxes = window()->preDelayBoxes();
+    return {boxes[std::size_t(first)], boxes[std::size_t(second)], QPointF(5, 5)};
+}
+
+// Fast II and Very Fast, whose rows all hold numbers; Slow and Very Slow, which turn
+// rows orange and back.
+void BM_PreDelayMode(benchmark::State &state, PreDelayMode first, PreDelayMode second)
+{
+    pressCalculate(0);
+    alternate(state, modeBoxes(first, second));
+}
+BENCHMARK_CAPTURE(BM_PreDelayMode, numbers, PreDelayMode::FastII, PreDelayMode::VeryFast);
+BENCHMARK_CAPTURE(BM_PreDelayMode, no_data, PreDelayMode::Slow, PreDelayMode::VerySlow);
+
+void BM_PreDelayModeFloor(benchmark::State &state, PreDelayMode first, PreDelayMode second)
+{
+    pressCalculate(0);
+    std::vector<ostrik::Label *> labels;
+    append(labels, window()->reverbRows());
+    writeTexts(state, labels, textsAfter(labels, modeBoxes(first, second)));
+}
+BENCHMARK_CAPTURE(BM_PreDelayModeFloor, numbers, PreDelayMode::FastII, PreDelayMode::VeryFast);
+BENCHMARK_CAPTURE(BM_PreDelayModeFloor, no_data, PreDelayMode::Slow, PreDelayMode::VerySlow);
 
 } // namespace
 

@@ -51,17 +51,17 @@ Label::Label(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(toQt(Align::Default));
-    setRoleColour(this, QPalette::WindowText, m_colour);
 }
 
+// The label draws its text in its own colour, not through its palette: a new palette
+// is sent through the widget and its style each time, and the hover feedback changes
+// a label's colour at every move of the pointer.
 void Label::setTextColour(Colour colour)
 {
-    // Hovering sets a colour at every move of the pointer, mostly the one shown; a new
-    // palette would only repaint the label for nothing.
     if (colour == m_colour)
         return;
     m_colour = colour;
-    setRoleColour(this, QPalette::WindowText, colour);
+    update();
 }
 
 void Label::setAlign(Align align)
@@ -80,8 +80,7 @@ void Label::paintEvent(QPaintEvent *)
         shown.setPointSizeF(qMax(5.0, points * available / needed));
     }
     painter.setFont(shown);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(toQColor(m_colour));
     painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
 }
 
