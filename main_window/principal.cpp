@@ -224,10 +224,22 @@ const Principal::Events &Principal::events()
         Events::on<&Principal::Button6_Pressed>(H::UpdateCheck, Pressed),
 
         // Tempo calculator and the note families.
+        Events::on<&Principal::Calcular_Pressed>(H::Calculate, Pressed),
+        Events::on<&Principal::SelectNoteFamily>(H::NoteFamilyButton, MouseDown),
+        Events::on<&Principal::NoteFamilyButton_MouseMove>(H::NoteFamilyButton, MouseMove),
+        Events::on<&Principal::NoteFamilyButton_MouseExit>(H::NoteFamilyButton, MouseExit),
+        Events::on<&Principal::ParkedFamilyButton_Pressed>(H::ParkedFamilyButton, Pressed),
 
         // Value labels.
+        Events::on<&valueLabelPressed>(H::ValueLabel, MouseDown),
+        Events::on<&valueLabelMoved>(H::ValueLabel, MouseMove),
+        Events::on<&valueLabelEntered>(H::ValueLabel, MouseEnter),
+        Events::on<&valueLabelLeft>(H::ValueLabel, MouseExit),
+        Events::on<&valueLabelReleased>(H::ValueLabel, MouseUp),
 
         // Reverb calculator.
+        Events::on<&Principal::SelectPreDelayMode>(H::PreDelayMode, MouseDown),
+        Events::on<&Principal::ShowPointingHand>(H::PreDelayMode, MouseMove),
     }};
     return table;
 }

@@ -12,6 +12,12 @@
 #include "widgets/modal_window.h"
 
 #include <array>
+#include <string>
+
+namespace ostrik::core {
+struct FamilySections;
+struct ReverbRows;
+} // namespace ostrik::core
 
 // The main window: the tempo field, the note-duration pages and the tab panel
 // of compressor, reverb, frequency and harmonics pages.
@@ -83,6 +89,19 @@ private:
     void Button6_Pressed();
 
     // Tempo calculator and the note families (tempo_calculator.cpp).
+    void Calcular_Pressed();
+    void SelectNoteFamily(NoteFamily family);
+    void NoteFamilyButton_MouseMove(const ostrik::ControlEvent &event);
+    void NoteFamilyButton_MouseExit(const ostrik::ControlEvent &event);
+    void ParkedFamilyButton_Pressed(NoteFamily family);
+    void showNoteFamily(NoteFamily family);
+    void showNotePage(NoteFamily family);
+    void showSections(const ostrik::core::FamilySections &sections);
+    std::array<std::string, ostrik::core::kNoteValueCount> noteRowTexts(NoteFamily family) const;
 
     // Reverb calculator (reverb_calculator.cpp).
+    void SelectPreDelayMode(ostrik::core::PreDelayMode mode);
+    void selectPreDelayBox(ostrik::core::PreDelayMode mode);
+    void resetNoDataRowColours();
+    void showReverbRows(const ostrik::core::ReverbRows &rows);
 };

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabBar>
+#include <QValidator>
 
 namespace ostrik {
 
@@ -52,13 +53,17 @@ Label::Label(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(toQt(Align::Default));
-    setTextColour(rgb(0x000000));
 }
 
+// The label draws its text in its own colour, not through its palette: a new palette
+// is sent through the widget and its style each time, and the hover feedback changes
+// a label's colour at every move of the pointer.
 void Label::setTextColour(Colour colour)
 {
+    if (colour == m_colour)
+        return;
     m_colour = colour;
-    setRoleColour(this, QPalette::WindowText, colour);
+    update();
 }
 
 void Label::setAlign(Align align)
@@ -77,8 +82,7 @@ void Label::paintEvent(QPaintEvent *)
         shown.setPointSizeF(qMax(5.0, points * available / needed));
     }
     painter.setFont(shown);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(toQColor(m_colour));
     painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
 }
 
@@ -106,29 +110,44 @@ PushButton::PushButton(QWidget *parent)
     setAutoDefault(false);
 }
 
+// Qt checks every change of the text here before it shows it, whichever way the
+// user made it (keys, paste, drop, input method), and undoes a refused change as
+// one piece. Checking inside Qt's change signals instead would run while Qt still
+// holds the refused text and reports it afterwards.
+class TextField::TypingLimit : public QValidator
+{
+public:
+    explicit TypingLimit(TextField *field)
+        : QValidator(field)
+        , m_field(field)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        const TextField &f = *m_field;
+        const bool refused = !f.m_settingText && f.m_maxTyped > 0 && input.size() > f.m_maxTyped
+                             && input.size() > f.m_shown.size();
+        return refused ? Invalid : Acceptable;
+    }
+
+private:
+    TextField *m_field;
+};
+
 TextField::TextField(QWidget *parent)
     : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_maxTyped <= 0 || text.size() <= m_maxTyped || !isModified())
-            m_accepted = text;
-    });
-    connect(this, &QLineEdit::textEdited, this, &TextField::onEdited);
+    setValidator(new TypingLimit(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
     setTextColour(rgb(0x000000));
 }
 
-// What the user types may not make the text longer than the limit; text that the
-// program sets is kept whole, and so is deleting from it.
-void TextField::onEdited(const QString &text)
+void TextField::setText(const QString &text)
 {
-    if (m_maxTyped > 0 && text.size() > m_maxTyped && text.size() > m_accepted.size()) {
-        const int cursor = cursorPosition() - (text.size() - m_accepted.size());
-        const QString previous = m_accepted;
-        setText(previous);
-        setCursorPosition(qBound(0, cursor, int(previous.size())));
-        return;
-    }
-    m_accepted = text;
+    m_settingText = true;
+    QLineEdit::setText(text);
+    m_settingText = false;
 }
 
 void TextField::setTextColour(Colour colour)

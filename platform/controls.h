@@ -62,8 +62,9 @@ public:
     explicit PushButton(QWidget *parent = nullptr);
 };
 
-// A single-line text field. Its typing limit applies to what the user types;
-// text set by the program is shown whole.
+// A single-line text field. Its typing limit applies to what the user types or
+// pastes: an edit that would make the text longer than the limit is refused whole.
+// Text set by the program is shown whole, and deleting from it is allowed.
 class TextField : public QLineEdit
 {
     Q_OBJECT
@@ -71,15 +72,18 @@ public:
     explicit TextField(QWidget *parent = nullptr);
     void setMaxTyped(int count) { m_maxTyped = count; }
     int maxTyped() const { return m_maxTyped; }
+    // Hides QLineEdit::setText so that the program's own texts pass the limit.
+    void setText(const QString &text);
     void setTextColour(Colour colour);
     Colour textColour() const { return m_textColour; }
     void setBackgroundColour(Colour colour);
 
 private:
-    void onEdited(const QString &text);
+    class TypingLimit;
 
     int m_maxTyped = 0;
-    QString m_accepted;
+    bool m_settingText = false;
+    QString m_shown; // the text before the edit being checked
     Colour m_textColour = rgb(0x000000);
 };
 

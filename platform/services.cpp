@@ -32,9 +32,39 @@ QPoint mousePosition()
     return QCursor::pos();
 }
 
+namespace {
+
+// The application's one tooltip while it shows, else nullptr.
+QWidget *shownTooltip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Where a tip of `size` stands with its top left at `wanted`, moved back inside the
+// screen where it would stick out of it.
+QPoint keptOnScreen(QPoint wanted, QSize size)
+{
+    const QScreen *screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        return wanted;
+    const QRect area = screen->geometry();
+    return {qBound(area.left(), wanted.x(), qMax(area.left(), area.right() + 1 - size.width())),
+            qBound(area.top(), wanted.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
+}
+
+} // namespace
+
 void showTooltip(const QString &text, QPoint screenPos)
 {
     QToolTip::showText(screenPos, text);
+    // Qt puts the tip a cursor's height and two pixels away from the position it is
+    // given, and leaves a tip whose text is unchanged where it stands. The tip's top
+    // left belongs at the position itself, also when it is shown again further on.
+    if (QWidget *tip = shownTooltip())
+        tip->move(keptOnScreen(screenPos, tip->frameSize()));
 }
 
 void showTooltipBelowPointer(const QString &text)

@@ -14,6 +14,8 @@ enum class CursorShape { Standard, FingerPointer, Copy };
 void setCursor(QWidget *control, CursorShape shape);
 
 QPoint mousePosition(); // screen coordinates
+// Shows the application's one tooltip with its top left at a screen position (kept
+// on the screen), replacing any tooltip shown before.
 void showTooltip(const QString &text, QPoint screenPos);
 // Shows the tooltip 20 pixels below the pointer, at the pointer's x.
 void showTooltipBelowPointer(const QString &text);

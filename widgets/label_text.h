@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,22 @@ double numberOf(const QLabel *label);
 
 void setText(QLabel *label, std::string_view text);
 void setNumber(QLabel *label, core::Currency value);
+
+// The texts of a group of labels, and texts written into a group, member by member.
+template<class Label, std::size_t N>
+std::array<std::string, N> textsOf(const std::array<Label *, N> &labels)
+{
+    std::array<std::string, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = textOf(labels[i]);
+    return texts;
+}
+
+template<class Label, std::size_t N>
+void setTexts(const std::array<Label *, N> &labels, const std::array<std::string, N> &texts)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        setText(labels[i], texts[i]);
+}
 
 } // namespace ostrik

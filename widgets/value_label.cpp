@@ -1,7 +1,6 @@
 #include "widgets/value_label.h"
 
-#include "core/currency.h"
-#include "core/number_text.h"
+#include "core/value_label.h"
 #include "platform/controls.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -39,8 +38,7 @@ void showTooltip()
 
 void CopyLabelValue(const QLabel *label)
 {
-    const auto value = core::Currency::fromDouble(numberOf(label));
-    services::setClipboardText(toQString(core::toText(value)));
+    services::setClipboardText(toQString(core::copyLabelValueText(textOf(label))));
 }
 
 void valueLabelPressed(const ControlEvent &event)

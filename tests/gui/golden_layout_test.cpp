@@ -3,6 +3,7 @@
 // The table is kept apart from the window's own control table on purpose, so that
 // a slip in one shows up as a difference with the other.
 
+#include "fresh_principal.h"
 #include "gui_test_support.h"
 #include "main_window/principal.h"
 
@@ -291,7 +292,7 @@ TEST(GoldenLayout, ControlsAreCreatedInInventoryOrder)
 
 TEST(GoldenLayout, EveryControlMatchesItsRow)
 {
-    Principal *window = Principal::instance();
+    Principal *window = freshPrincipal();
     ASSERT_NE(window, nullptr);
 
     for (const GoldenControl &row : kGolden) {

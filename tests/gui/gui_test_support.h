@@ -9,10 +9,18 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
+
+// Lets GoogleTest print a QString as its text in failure messages (found by ADL).
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Runs an action that may open a message box, closes the box and returns its text
-// (empty when none opened within a second).
-inline QString messageFrom(const std::function<void()> &action)
+// (empty when none opened within a second). `whileOpen` runs while the box is open.
+inline QString messageFrom(const std::function<void()> &action,
+                           const std::function<void()> &whileOpen = {})
 {
     QString text;
     int tries = 0;
@@ -21,6 +29,8 @@ inline QString messageFrom(const std::function<void()> &action)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             text = box->text();
+            if (whileOpen)
+                whileOpen();
             box->accept();
             poll.stop();
         } else if (++tries > 100) {

@@ -1,6 +1,7 @@
 // The main window's single instance, its opening and the state it leaves.
 
 #include "core/variables_globales.h"
+#include "fresh_principal.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal.h"
 
@@ -14,10 +15,12 @@ using ostrik::core::Currency;
 
 TEST(Principal, IsMadeAndOpenedOnceAndFoundAgain)
 {
-    Principal *first = Principal::instance();
+    const int before = Principal::openingCount();
+    Principal *first = freshPrincipal();
+    EXPECT_EQ(Principal::openingCount(), before + 1);
     Principal *second = Principal::instance();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(Principal::openingCount(), 1);
+    EXPECT_EQ(Principal::openingCount(), before + 1);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(OFFmenu::instance(), OFFmenu::instance());
     EXPECT_TRUE(OFFmenu::instance()->actions().isEmpty());
@@ -25,7 +28,7 @@ TEST(Principal, IsMadeAndOpenedOnceAndFoundAgain)
 
 TEST(Principal, OpeningStartsBothPanelsOnNoteAOctaveZero)
 {
-    Principal::instance();
+    freshPrincipal();
     namespace G = VariablesGlobales;
     EXPECT_EQ(G::Version, "1.4.1");
     EXPECT_EQ(G::ReverbFiguras, Currency::fromInt(1));
@@ -38,7 +41,7 @@ TEST(Principal, OpeningStartsBothPanelsOnNoteAOctaveZero)
 
 TEST(Principal, ControlsShowTheirPictures)
 {
-    Principal *w = Principal::instance();
+    Principal *w = freshPrincipal();
     EXPECT_EQ(w->BTNNORMAL()->backdrop(), ostrik::Pictures::BTN_NORMAL_SOFT());
     EXPECT_EQ(w->CheckVeryFast()->backdrop(), ostrik::Pictures::CheckOFF());
     EXPECT_EQ(w->Logo()->image(), ostrik::Pictures::Principal_60());

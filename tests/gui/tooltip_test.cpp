@@ -1,0 +1,74 @@
+// Where the one tooltip service puts the tip: its top left exactly where asked,
+// 20 pixels below the pointer for the program's tooltips, following the pointer.
+
+#include "gui_test_support.h"
+#include "platform/services.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace services = ostrik::services;
+
+QWidget *tipWidget()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+class Tooltip : public ::testing::Test
+{
+protected:
+    ~Tooltip() override { services::hideTooltip(); }
+};
+
+TEST_F(Tooltip, StandsTwentyPixelsBelowThePointer)
+{
+    QCursor::setPos(300, 200);
+    services::showTooltipBelowPointer("Click to copy!");
+    QWidget *tip = tipWidget();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(QToolTip::text(), "Click to copy!");
+    EXPECT_EQ(tip->pos(), QPoint(300, 220));
+}
+
+TEST_F(Tooltip, FollowsThePointerWithTheSameText)
+{
+    QCursor::setPos(100, 100);
+    services::showTooltipBelowPointer("Go...!!");
+    QCursor::setPos(140, 130);
+    services::showTooltipBelowPointer("Go...!!");
+    QWidget *tip = tipWidget();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->pos(), QPoint(140, 150));
+}
+
+TEST_F(Tooltip, ReplacesTheTipShownBeforeAndHides)
+{
+    services::showTooltip("first", QPoint(50, 60));
+    services::showTooltip("second", QPoint(70, 80));
+    QWidget *tip = tipWidget();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(QToolTip::text(), "second");
+    EXPECT_EQ(tip->pos(), QPoint(70, 80));
+    services::hideTooltip();
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+}
+
+TEST_F(Tooltip, StaysOnTheScreenAtItsEdges)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    services::showTooltip("Click to copy!", screen.bottomRight());
+    QWidget *tip = tipWidget();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(screen.contains(tip->frameGeometry()));
+}
+
+} // namespace
