@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QMenuBar>
+#include <QObject>
 
-// The main window's menu bar: it has no menus, so the window shows none.
-class OFFmenu : public QMenuBar
+// The main window's menu bar. It holds no menus and nothing shows it, so it is no
+// widget: the window has no menu, and start-up builds nothing for it.
+class OFFmenu : public QObject
 {
     Q_OBJECT
 public:

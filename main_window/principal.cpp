@@ -107,7 +107,7 @@ void Principal::paintEvent(QPaintEvent *)
 {
     if (const Picture *backdrop = Pictures::FONDO()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, backdrop->forRatio(devicePixelRatioF()));
+        painter.drawImage(0, 0, backdrop->forRatio(devicePixelRatioF()));
     }
 }
 

@@ -3,12 +3,16 @@
 #include "platform/controls.h"
 #include "platform/qt_text.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <functional>
 
 namespace ostrik {
@@ -16,6 +20,38 @@ namespace ostrik {
 namespace {
 
 constexpr Colour kBlack = rgb(0x000000);
+
+bool isDesktopFont(const FontSpec &spec)
+{
+    return spec.name == "System" && spec.size == 0 && !spec.bold;
+}
+
+// The font of a laid-out font description, made once and shared by every control
+// that asks for it.
+const QFont &fontFor(const FontSpec &spec)
+{
+    static std::map<std::tuple<std::string_view, int, bool>, QFont> fonts;
+    const auto key = std::make_tuple(spec.name, spec.size, spec.bold);
+    if (const auto found = fonts.find(key); found != fonts.end())
+        return found->second;
+    QFont font = QApplication::font();
+    if (spec.name != "System") {
+        // A named face that is not installed falls back to a serif. Asking the font
+        // database first spares the costly search for a family it does not have.
+        const QString named = toQString(spec.name);
+        QStringList families;
+        for (const QString &family : {named, named.section(u' ', 0, 0)})
+            if (QFontDatabase::hasFamily(family))
+                families.push_back(family);
+        families << QStringLiteral("DejaVu Serif") << QStringLiteral("serif");
+        font.setFamilies(families);
+        font.setStyleHint(QFont::Serif);
+    }
+    if (spec.size > 0)
+        font.setPointSize(spec.size);
+    font.setBold(spec.bold);
+    return fonts.emplace(key, font).first->second;
+}
 
 } // namespace
 
@@ -248,21 +284,11 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     // A container's own place, size and visibility give way to the instance's.
     const QPoint origin = content->mapTo(this, QPoint(0, 0));
     control->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
-    if (row.kind == ControlKind::Label || row.kind == ControlKind::PushButton
-        || row.kind == ControlKind::TextField || row.kind == ControlKind::TabPanel) {
-        QFont font = control->font();
-        if (row.font.name != "System") {
-            // A named face that is not installed falls back to a serif.
-            const QString named = toQString(row.font.name);
-            font.setFamilies({named, named.section(u' ', 0, 0), QStringLiteral("DejaVu Serif"),
-                              QStringLiteral("serif")});
-            font.setStyleHint(QFont::Serif);
-        }
-        if (row.font.size > 0)
-            font.setPointSize(row.font.size);
-        font.setBold(row.font.bold);
-        control->setFont(font);
-    }
+    const bool showsText = row.kind == ControlKind::Label || row.kind == ControlKind::PushButton
+                           || row.kind == ControlKind::TextField
+                           || row.kind == ControlKind::TabPanel;
+    if (showsText && !isDesktopFont(row.font))
+        control->setFont(fontFor(row.font));
     if (!row.tooltip.empty())
         control->setToolTip(toQString(row.tooltip));
     control->setEnabled(row.enabled);

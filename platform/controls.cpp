@@ -38,7 +38,7 @@ void drawPicture(QWidget *widget, const Picture *picture, QPoint at)
     if (!picture)
         return;
     QPainter painter(widget);
-    painter.drawPixmap(at, picture->forRatio(widget->devicePixelRatioF()));
+    painter.drawImage(at, picture->forRatio(widget->devicePixelRatioF()));
 }
 
 } // namespace
@@ -55,9 +55,8 @@ Label::Label(QWidget *parent)
     setAlignment(toQt(Align::Default));
 }
 
-// The label draws its text in its own colour, not through its palette: a new palette
-// is sent through the widget and its style each time, and the hover feedback changes
-// a label's colour at every move of the pointer.
+// The colour is kept here and used when painting, rather than given to the label as
+// a palette of its own: dozens of labels change colour on every hover.
 void Label::setTextColour(Colour colour)
 {
     if (colour == m_colour)
@@ -69,21 +68,48 @@ void Label::setTextColour(Colour colour)
 void Label::setAlign(Align align)
 {
     setAlignment(toQt(align));
+    m_laidOutWidth = -1;
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_laidOutWidth = -1;
+    QLabel::changeEvent(event);
+}
+
+void Label::layOut()
+{
+    const QRect area = contentsRect();
+    m_laidOutFont = font();
+    const QString shown = text();
+    const int needed = QFontMetrics(m_laidOutFont).horizontalAdvance(shown);
+    if (needed > area.width() && area.width() > 0) {
+        const qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
+        m_laidOutFont.setPointSizeF(qMax(5.0, points * area.width() / needed));
+    }
+    m_laidOut.setText(shown);
+    m_laidOut.setTextFormat(Qt::PlainText);
+    m_laidOut.prepare(QTransform(), m_laidOutFont);
+    const QSizeF size = m_laidOut.size();
+    const Qt::Alignment align = alignment();
+    qreal x = area.left();
+    if (align & Qt::AlignRight)
+        x = area.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = area.left() + (area.width() - size.width()) / 2;
+    m_origin = QPointF(x, area.top() + (area.height() - size.height()) / 2);
+    m_laidOutWidth = area.width();
 }
 
 void Label::paintEvent(QPaintEvent *)
 {
+    if (m_laidOutWidth != contentsRect().width() || m_laidOut.text() != text())
+        layOut();
     QPainter painter(this);
-    QFont shown = font();
-    const int available = contentsRect().width();
-    const int needed = QFontMetrics(shown).horizontalAdvance(text());
-    if (needed > available && available > 0) {
-        const qreal points = shown.pointSizeF() > 0 ? shown.pointSizeF() : 9.0;
-        shown.setPointSizeF(qMax(5.0, points * available / needed));
-    }
-    painter.setFont(shown);
+    painter.setFont(m_laidOutFont);
     painter.setPen(toQColor(m_colour));
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+    painter.drawStaticText(m_origin, m_laidOut);
 }
 
 Canvas::Canvas(QWidget *parent)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStaticText>
 #include <QWidget>
 
 #include <memory>
@@ -20,8 +21,9 @@ class HtmlView;
 // The control classes that windows are built from. Each carries the laid-out
 // settings that Qt has no property for, so that code and tests can read them back.
 
-// A one-line text label in one opaque colour. A text wider than the label is drawn
-// in a smaller size so that it shows whole rather than cut off.
+// A one-line text label in one colour. A text wider than the label is drawn in a
+// smaller size so that it shows whole rather than cut off. The text is laid out
+// once and kept until the text, the font or the width changes.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -33,9 +35,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void layOut();
+
     Colour m_colour = rgb(0x000000);
+    QStaticText m_laidOut;
+    QFont m_laidOutFont; // the font, fitted to the width
+    QPointF m_origin; // top left of the laid-out text
+    int m_laidOutWidth = -1; // -1: lay out again
 };
 
 // A drawing surface that shows a backdrop picture at its top left corner.

@@ -1,9 +1,10 @@
 #include "platform/pictures.h"
 
+#include "platform/png_reader.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -33,28 +34,24 @@ QString &folderOverride()
     return folder;
 }
 
-// The file names of a picture: the normal resolution first, then the double and
-// triple resolution variants where the picture has them.
-QStringList fileNames(PictureId id)
-{
-    const QString name = QString::fromLatin1(kPictureNames[std::size_t(id)]);
-    if (id == PictureId::Principal_60)
-        return {name + ".png", name + "@2x.png", name + "@3x.png"};
-    return {name + ".png"};
-}
-
-std::unique_ptr<Picture> load(PictureId id)
+// The files of a picture: the normal resolution first, then the double and triple
+// resolution variants.
+std::array<QString, 3> fileNames(PictureId id)
 {
     const QDir folder(pictureFolder());
-    const QStringList names = fileNames(id);
-    QImageReader reader(folder.filePath(names[0]), "PNG");
-    const QSize size = reader.size();
-    if (!reader.canRead() || size.isEmpty())
+    const QString name = QString::fromLatin1(kPictureNames[std::size_t(id)]);
+    return {folder.filePath(name + ".png"), folder.filePath(name + "@2x.png"),
+            folder.filePath(name + "@3x.png")};
+}
+
+// A picture is there when the header of its normal-resolution file reads; its
+// pixels, and which variants exist, are left to the first time it is drawn.
+std::unique_ptr<Picture> load(PictureId id)
+{
+    std::array<QString, 3> files = fileNames(id);
+    const QSize size = pngSize(files[0]);
+    if (size.isEmpty())
         return nullptr;
-    std::array<QString, 3> files;
-    for (int i = 0; i < names.size(); ++i)
-        if (i == 0 || QFileInfo::exists(folder.filePath(names[i])))
-            files[std::size_t(i)] = folder.filePath(names[i]);
     return std::make_unique<Picture>(std::move(files), size);
 }
 
@@ -66,18 +63,18 @@ Picture::Picture(std::array<QString, 3> files, QSize size)
 {
 }
 
-const QPixmap &Picture::variant(int index) const
+const QImage &Picture::variant(int index) const
 {
     const auto i = std::size_t(index);
     if (!m_decoded[i]) {
         m_decoded[i] = true;
-        if (!m_files[i].isEmpty() && m_variants[i].load(m_files[i], "PNG"))
-            m_variants[i].setDevicePixelRatio(index + 1);
+        m_variants[i] = readPng(m_files[i]);
+        m_variants[i].setDevicePixelRatio(index + 1);
     }
     return m_variants[i];
 }
 
-const QPixmap &Picture::forRatio(qreal devicePixelRatio) const
+const QImage &Picture::forRatio(qreal devicePixelRatio) const
 {
     const int wanted = std::clamp(int(std::ceil(devicePixelRatio)) - 1, 0, 2);
     for (int i = wanted; i > 0; --i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 
 #include <array>
 #include <string_view>
@@ -56,14 +56,14 @@ public:
     QSize size() const { return m_size; }
     // The variant that fits a device pixel ratio best, its ratio set so that it
     // paints at the logical size.
-    const QPixmap &forRatio(qreal devicePixelRatio) const;
+    const QImage &forRatio(qreal devicePixelRatio) const;
 
 private:
-    const QPixmap &variant(int index) const;
+    const QImage &variant(int index) const;
 
     std::array<QString, 3> m_files;
     QSize m_size;
-    mutable std::array<QPixmap, 3> m_variants;
+    mutable std::array<QImage, 3> m_variants;
     mutable std::array<bool, 3> m_decoded{};
 };
 

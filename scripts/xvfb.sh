@@ -38,8 +38,8 @@ stop_child()
     return 0
 }
 
-# xvfb_start LOG [XVFB-ARGS...]: starts Xvfb with a 1920 x 1080 x 24 screen on a display
-# number it picks itself, exports DISPLAY and sets XVFB_PID. Fails if the server is not
+# xvfb_start LOG [XVFB-ARGS...]: starts Xvfb with a 1920 x 1080 x 24 screen (or
+# $XVFB_SCREEN) on a display number it picks itself, exports DISPLAY and sets XVFB_PID. Fails if the server is not
 # ready within 15 s.
 xvfb_start()
 {
@@ -51,7 +51,7 @@ xvfb_start()
     }
     local numberfile
     numberfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp "$@" 3>"$numberfile" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp "$@" 3>"$numberfile" >"$log" 2>&1 &
     XVFB_PID=$!
     local deadline=$((SECONDS + 15)) number=""
     while ((SECONDS < deadline)) && pid_running "$XVFB_PID"; do

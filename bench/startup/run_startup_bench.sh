@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Start-up benchmark: times Ostrik and the floor program (the smallest Qt Widgets program with
-# a window of the same size) from exec to their first painted frame and reads their peak
-# memory (VmHWM) at that moment, RUNS times each (default 10), under a private Xvfb server.
-# Prints the medians side by side with Ostrik's ratios against the floor (the goal is 1.3x at
-# most on both) and whether Ostrik maps the Qt WebEngine library at start-up.
+# Start-up benchmark: times Ostrik and three plain Qt floors from exec to their first painted
+# frame and reads their peak memory (VmHWM) at that moment, under a private Xvfb server.
+# Each round runs the four programs once, in turn, so that every Ostrik run is paired with a
+# run of each floor made under the same conditions; the ratios are taken per round and
+# reported as min / median / max. The floors (startup_floor):
+#   label    a window with one text label: the goal is Ostrik within 1.15x of it on both;
+#   bare     an empty window;
+#   widgets  plain Qt widgets in the places of Ostrik's controls, with its pictures.
+# Also tells whether Ostrik maps the Qt WebEngine library at start-up.
 #
-# usage: run_startup_bench.sh OSTRIK FLOOR [RUNS]
+# usage: run_startup_bench.sh OSTRIK FLOOR PICTURE-FOLDER [ROUNDS]   (default 15 rounds)
 # The frame probe is looked for beside FLOOR (startup_frame_probe) or in $OSTRIK_FRAME_PROBE.
 set -euo pipefail
 
-if (($# < 2 || $# > 3)); then
-    echo "usage: $0 OSTRIK FLOOR [RUNS]" >&2
+if (($# < 3 || $# > 4)); then
+    echo "usage: $0 OSTRIK FLOOR PICTURE-FOLDER [ROUNDS]" >&2
     exit 2
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,7 +23,8 @@ source "$here/../../scripts/xvfb.sh"
 
 ostrik=$(realpath "$1")
 floor=$(realpath "$2")
-runs=${3:-10}
+pictures=$(realpath "$3")
+rounds=${4:-15}
 probe=${OSTRIK_FRAME_PROBE:-$(dirname "$floor")/startup_frame_probe}
 for program in "$ostrik" "$floor" "$probe"; do
     [[ -x $program ]] || {
@@ -27,8 +32,8 @@ for program in "$ostrik" "$floor" "$probe"; do
         exit 2
     }
 done
-[[ $runs =~ ^[1-9][0-9]*$ ]] || {
-    echo "run_startup_bench: RUNS must be a positive number" >&2
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || {
+    echo "run_startup_bench: ROUNDS must be a positive number" >&2
     exit 2
 }
 
@@ -46,45 +51,71 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-# measure NAME WINDOW-TITLE PROGRAM: one run; appends the probe's line to $work/NAME.txt.
+# measure NAME WINDOW-TITLE PROGRAM [ARGS...]: one run; appends "ms kB" to $work/NAME.txt
+# and the probe's whole line to $work/NAME.log.
 measure()
 {
-    local line
-    if ! line=$(timeout 45 "$probe" --timeout 30 --log "$work/$1.log" "$2" "$3"); then
-        echo "run_startup_bench: no first frame from $3; its output:" >&2
-        tail -n 20 "$work/$1.log" >&2
+    local name=$1 title=$2 line
+    shift 2
+    if ! line=$(timeout 45 "$probe" --timeout 30 --log "$work/$name.out" "$title" "$@"); then
+        echo "run_startup_bench: no first frame from $*; its output:" >&2
+        tail -n 20 "$work/$name.out" >&2
         exit 1
     fi
-    echo "$line" >>"$work/$1.txt"
+    echo "$line" >>"$work/$name.log"
+    local ms=${line#*ms=} kb=${line#*vmhwm_kb=}
+    echo "${ms%% *} ${kb%% *}" >>"$work/$name.txt"
 }
 
-# One discarded run each to warm the file cache, then the two programs alternate.
-measure warmup Ostrik "$ostrik"
-measure warmup Floor "$floor"
-for ((run = 1; run <= runs; run++)); do
+run_all()
+{
     measure ostrik Ostrik "$ostrik"
-    measure floor Floor "$floor"
+    measure label Label "$floor" label
+    measure bare Bare "$floor" bare
+    measure widgets Widgets "$floor" widgets "$pictures"
+}
+
+# One discarded round to warm the file cache.
+run_all
+rm -f "$work"/*.txt "$work"/*.log
+for ((round = 1; round <= rounds; round++)); do
+    run_all
 done
 
-# median NAME KEY: the median of the values of KEY=value in $work/NAME.txt.
-median()
+# stats FILE COLUMN: min median max of a column of numbers.
+stats()
 {
-    tr ' ' '\n' <"$work/$1.txt" | sed -n "s/^$2=//p" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk -v c="$2" '{ print $c }' "$1" | sort -g |
+        awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print v[1], m, v[NR] }'
 }
 
-ostrik_ms=$(median ostrik ms)
-floor_ms=$(median floor ms)
-ostrik_kb=$(median ostrik vmhwm_kb)
-floor_kb=$(median floor vmhwm_kb)
-webengine=no
-grep -q 'webengine=yes' "$work/ostrik.txt" && webengine=yes
+# ratios FLOOR COLUMN: min median max of Ostrik's per-round ratio against FLOOR.
+ratios()
+{
+    paste -d' ' "$work/ostrik.txt" "$work/$1.txt" | awk -v c="$2" '{ print $c / $(c + 2) }' >"$work/ratio"
+    stats "$work/ratio" 1
+}
 
-echo "Start-up to first painted frame, median of $runs runs (Xvfb $DISPLAY)"
-awk -v om="$ostrik_ms" -v fm="$floor_ms" -v ok="$ostrik_kb" -v fk="$floor_kb" 'BEGIN {
-    printf "%-22s %12s %12s %8s %6s\n", "", "ostrik", "floor", "ratio", "goal"
-    printf "%-22s %12.1f %12.1f %8.2f %6s\n", "first frame (ms)", om, fm, om / fm, (om / fm <= 1.3) ? "met" : "MISSED"
-    printf "%-22s %12d %12d %8.2f %6s\n", "peak memory (VmHWM kB)", ok, fk, ok / fk, (ok / fk <= 1.3) ? "met" : "MISSED"
-}'
-echo "goal: ostrik within 1.3x of the floor on both"
-echo "webengine mapped: $webengine"
+echo "Start-up to first painted frame and peak memory, $rounds paired rounds (Xvfb $DISPLAY)"
+printf '%-10s %26s %26s\n' "" "first frame ms (min/med/max)" "VmHWM kB (min/med/max)"
+for name in ostrik label bare widgets; do
+    read -r t0 t1 t2 <<<"$(stats "$work/$name.txt" 1)"
+    read -r m0 m1 m2 <<<"$(stats "$work/$name.txt" 2)"
+    printf '%-10s %8.1f %8.1f %8.1f %8d %8d %8d\n' "$name" "$t0" "$t1" "$t2" "$m0" "$m1" "$m2"
+done
+echo
+echo "Ostrik's ratio to each floor, per round (min / median / max):"
+printf '%-10s %26s %26s\n' "" "first frame" "peak memory"
+verdict=met
+for name in label bare widgets; do
+    read -r a0 a1 a2 <<<"$(ratios "$name" 1)"
+    read -r b0 b1 b2 <<<"$(ratios "$name" 2)"
+    printf '%-10s %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n' "$name" "$a0" "$a1" "$a2" "$b0" "$b1" "$b2"
+    if [[ $name == label ]]; then
+        awk -v a="$a1" -v b="$b1" 'BEGIN { exit !(a <= 1.15 && b <= 1.15) }' || verdict=MISSED
+    fi
+done
+echo "goal: median ratio to the one-label window at most 1.15 on both: $verdict"
+webengine=no
+grep -q 'webengine=yes' "$work/ostrik.log" && webengine=yes
+echo "webengine mapped at start-up: $webengine"

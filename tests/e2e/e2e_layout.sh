@@ -7,40 +7,6 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-PICTURES=$(dirname "$OSTRIK")/resources
-
-# pixels FILE X Y W H: prints "x y r g b" for every opaque pixel of a region.
-pixels()
-{
-    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- \
-        | awk -v ox="$2" -v oy="$3" -F'[ ,:()]+' '
-            NR > 1 && ($6 !~ /^[0-9]+$/ || $6 == 255) { print $1 + ox, $2 + oy, $3, $4, $5 }'
-}
-
-# expect_ink NAME X Y W H R G B: the region of the screenshot holds a pixel within 60 of
-# the colour (a label's text drawn in its colour).
-expect_ink()
-{
-    local name=$1 best
-    best=$(pixels "$SHOT" "$2" "$3" "$4" "$5" | awk -v r="$6" -v g="$7" -v b="$8" '
-        { d = ($3-r)^2 + ($4-g)^2 + ($5-b)^2; if (min == "" || d < min) min = d }
-        END { print int(sqrt(min)) }')
-    ((best <= 60)) || e2e_fail "$name: no pixel near rgb($6,$7,$8) in $4x$5+$2+$3 (closest $best)"
-    e2e_log "$name drawn in its colour (distance $best)"
-}
-
-# expect_picture NAME PICTURE PX PY W H DX DY: the darkest pixel of a region of a picture
-# (its caption ink) shows at the same place of the screenshot, the picture drawn at DX, DY.
-expect_picture()
-{
-    local name=$1 png=$PICTURES/$2.png x y r g b sr sg rb
-    read -r x y r g b < <(pixels "$png" "$3" "$4" "$5" "$6" | sort -n -k3 -k4 -k5 | head -n 1)
-    read -r _ _ sr sg rb < <(pixels "$SHOT" $((x + $7)) $((y + $8)) 1 1)
-    local d=$(((sr - r) ** 2 + (sg - g) ** 2 + (rb - b) ** 2))
-    ((d <= 900)) || e2e_fail "$name: rgb($sr,$sg,$rb) at $((x + $7)),$((y + $8)), expected rgb($r,$g,$b) from $2"
-    e2e_log "$name: $2 drawn in place"
-}
-
 e2e_start_ostrik
 SHOT=$(e2e_screenshot e2e_layout)
 

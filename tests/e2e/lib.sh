@@ -63,13 +63,17 @@ xdo()
 }
 
 # e2e_start_ostrik: starts Xvfb and ostrik, waits (30 s at most) for the visible window titled
-# "Ostrik" and sets E2E_WID to its X window id.
+# "Ostrik" and sets E2E_WID to its X window id. With E2E_SCALE set, ostrik runs at that scale
+# factor (as on a high-density screen).
 e2e_start_ostrik()
 {
     xvfb_start "$E2E_ARTIFACTS/$E2E_NAME.xvfb.log" || e2e_fail "Xvfb did not start"
     mkdir -m 700 "$E2E_WORK/runtime"
+    local scale=()
+    [[ -n ${E2E_SCALE:-} ]] && scale=(QT_SCALE_FACTOR="$E2E_SCALE")
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$OSTRIK" >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
+        "${scale[@]}" XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$OSTRIK" \
+        >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
     OSTRIK_PID=$!
     E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
         head -n 1) || true
@@ -193,11 +197,48 @@ e2e_screenshot()
 # e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within 5 s.
 e2e_quit()
 {
-    e2e_click 230 86
+    local k=${E2E_SCALE:-1}
+    e2e_click $((230 * k)) $((86 * k))
     local status=0
     wait_child "$OSTRIK_PID" 5 || status=$?
     ((status != 124)) || e2e_fail "ostrik still runs 5 s after a click on Quit"
     OSTRIK_PID=""
     ((status == 0)) || e2e_fail "ostrik ended with exit status $status after Quit"
     e2e_log "Quit ended ostrik with exit status 0"
+}
+
+# The pictures the program ships, for comparing the screen with them.
+PICTURES=$(dirname "$OSTRIK")/resources
+
+# pixels FILE X Y W H: prints "x y r g b" for every opaque pixel of a region.
+pixels()
+{
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- \
+        | awk -v ox="$2" -v oy="$3" -F'[ ,:()]+' '
+            NR > 1 && ($6 !~ /^[0-9]+$/ || $6 == 255) { print $1 + ox, $2 + oy, $3, $4, $5 }'
+}
+
+# expect_ink NAME X Y W H R G B: the region of the screenshot $SHOT holds a pixel within 60
+# of the colour (a label's text drawn in its colour).
+expect_ink()
+{
+    local name=$1 best
+    best=$(pixels "$SHOT" "$2" "$3" "$4" "$5" | awk -v r="$6" -v g="$7" -v b="$8" '
+        { d = ($3-r)^2 + ($4-g)^2 + ($5-b)^2; if (min == "" || d < min) min = d }
+        END { print int(sqrt(min)) }')
+    ((best <= 60)) || e2e_fail "$name: no pixel near rgb($6,$7,$8) in $4x$5+$2+$3 (closest $best)"
+    e2e_log "$name drawn in its colour (distance $best)"
+}
+
+# expect_picture NAME PICTURE PX PY W H DX DY: the darkest pixel of a region of a picture file
+# (its caption ink) shows at the same place of the screenshot $SHOT, the picture drawn at
+# DX, DY (all in the file's pixels).
+expect_picture()
+{
+    local name=$1 png=$PICTURES/$2.png x y r g b sr sg rb
+    read -r x y r g b < <(pixels "$png" "$3" "$4" "$5" "$6" | sort -n -k3 -k4 -k5 | head -n 1)
+    read -r _ _ sr sg rb < <(pixels "$SHOT" $((x + $7)) $((y + $8)) 1 1)
+    local d=$(((sr - r) ** 2 + (sg - g) ** 2 + (rb - b) ** 2))
+    ((d <= 900)) || e2e_fail "$name: rgb($sr,$sg,$rb) at $((x + $7)),$((y + $8)), expected rgb($r,$g,$b) from $2"
+    e2e_log "$name: $2 drawn in place"
 }

@@ -23,7 +23,7 @@ TEST(Principal, IsMadeAndOpenedOnceAndFoundAgain)
     EXPECT_EQ(Principal::openingCount(), before + 1);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(OFFmenu::instance(), OFFmenu::instance());
-    EXPECT_TRUE(OFFmenu::instance()->actions().isEmpty());
+    EXPECT_TRUE(OFFmenu::instance()->children().isEmpty());
 }
 
 TEST(Principal, OpeningStartsBothPanelsOnNoteAOctaveZero)

@@ -4,12 +4,12 @@
 // every run.
 
 #include "pictures.h"
+#include "png_writer.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 
 #include <cstdio>
@@ -19,21 +19,18 @@ namespace picgen {
 std::vector<PictureJob> allPictures()
 {
     std::vector<PictureJob> jobs{
-        {QStringLiteral("FONDO.png"), {660, 800}, paintFondo},
-        {QStringLiteral("FondoTAB01.png"), {620, 253}, paintNoteTable},
-        {QStringLiteral("FondoTABComp.png"), {413, 294}, paintCompressor},
-        {QStringLiteral("FondoReverb1.png"), {600, 298}, paintReverb},
-        {QStringLiteral("Frecuencias.png"), {607, 308}, paintFrequencies},
-        {QStringLiteral("Harmonics_.png"), {598, 309}, paintHarmonics},
-        {QStringLiteral("CheckON.png"), {16, 17}, paintCheckOn},
-        {QStringLiteral("CheckOFF.png"), {16, 17}, paintCheckOff},
-        // The logo at normal, double and triple resolution, each drawn at its size.
-        {QStringLiteral("Principal_60.png"), {75, 75}, paintLogo},
-        {QStringLiteral("Principal_60@2x.png"), {150, 150}, paintLogo},
-        {QStringLiteral("Principal_60@3x.png"), {225, 225}, paintLogo},
-        {QStringLiteral("mouse.png"), {34, 28}, paintMouse},
-        // The application icon of the desktop entry.
-        {QStringLiteral("ostrik.png"), {256, 256}, paintLogo},
+        {QStringLiteral("FONDO"), {660, 800}, paintFondo},
+        {QStringLiteral("FondoTAB01"), {620, 253}, paintNoteTable},
+        {QStringLiteral("FondoTABComp"), {413, 294}, paintCompressor},
+        {QStringLiteral("FondoReverb1"), {600, 298}, paintReverb},
+        {QStringLiteral("Frecuencias"), {607, 308}, paintFrequencies},
+        {QStringLiteral("Harmonics_"), {598, 309}, paintHarmonics},
+        {QStringLiteral("CheckON"), {16, 17}, paintCheckOn},
+        {QStringLiteral("CheckOFF"), {16, 17}, paintCheckOff},
+        {QStringLiteral("Principal_60"), {75, 75}, paintLogo},
+        {QStringLiteral("mouse"), {34, 28}, paintMouse},
+        // The application icon of the desktop entry, at one size.
+        {QStringLiteral("ostrik"), {256, 256}, paintLogo, 1},
     };
     for (PictureJob &job : familyButtonJobs())
         jobs.push_back(std::move(job));
@@ -50,13 +47,16 @@ int fail(const QString &message)
     return 1;
 }
 
-QImage render(const picgen::PictureJob &job)
+// The picture at `scale` times its size in pixels, drawn in its own coordinates.
+QImage render(const picgen::PictureJob &job, int scale)
 {
-    QImage image(job.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(job.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    // 96 dpi, so that nothing depends on the screen the tool believes it has.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    // 96 dpi per logical pixel, so that nothing depends on the screen the tool
+    // believes it has.
+    image.setDotsPerMeterX(3780 * scale);
+    image.setDotsPerMeterY(3780 * scale);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
@@ -83,11 +83,21 @@ int main(int argc, char **argv)
     if (!folder.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create the folder %1").arg(folder.path()));
 
+    // OSTRIK_PICGEN_REPORT=1 tells how each file was stored.
+    const bool tell = qEnvironmentVariableIntValue("OSTRIK_PICGEN_REPORT") != 0;
     for (const picgen::PictureJob &job : picgen::allPictures()) {
-        const QString path = folder.filePath(job.fileName);
-        QImageWriter writer(path, "png");
-        if (!writer.write(render(job)))
-            return fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+        for (int scale = 1; scale <= job.scales; ++scale) {
+            const QString name
+                = job.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
+            const QString path = folder.filePath(name + QStringLiteral(".png"));
+            picgen::PngReport report{};
+            QString error;
+            if (!picgen::writeCompactPng(render(job, scale), path, &report, &error))
+                return fail(QStringLiteral("cannot write %1: %2").arg(path, error));
+            if (tell)
+                std::printf("%-22s %-18s %6d colours, largest change %d\n", qPrintable(name),
+                            report.form, report.colours, report.maxError);
+        }
     }
     return 0;
 }

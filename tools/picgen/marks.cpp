@@ -141,8 +141,7 @@ std::vector<PictureJob> familyButtonJobs()
     std::vector<PictureJob> jobs;
     for (const FamilyButton &family : kFamilies)
         for (const ButtonLook &look : kLooks)
-            jobs.push_back({QString::fromLatin1(family.stem) + QString::fromLatin1(look.suffix)
-                                + QStringLiteral(".png"),
+            jobs.push_back({QString::fromLatin1(family.stem) + QString::fromLatin1(look.suffix),
                             QSize(120, 31), [&family, &look](QPainter &p, QSize s) {
                                 paintFamilyButton(p, s, family, look);
                             }});

@@ -13,12 +13,14 @@ namespace picgen {
 
 using PaintFunction = std::function<void(QPainter &p, QSize size)>;
 
-// One picture to generate.
+// One picture to generate: NAME.png at its size, and NAME@2x.png, NAME@3x.png at
+// double and triple resolution for high-density screens.
 struct PictureJob
 {
-    QString fileName; // without folder, with ".png"
-    QSize size;
-    PaintFunction paint;
+    QString name; // the file name without ".png"
+    QSize size; // in logical pixels
+    PaintFunction paint; // draws in logical pixels
+    int scales = 3;
 };
 
 // Window backgrounds (backgrounds.cpp).

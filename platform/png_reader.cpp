@@ -1,0 +1,171 @@
+#include "platform/png_reader.h"
+
+#include <png.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace ostrik {
+
+namespace {
+
+constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t bigEndian(const unsigned char *p)
+{
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8
+           | std::uint32_t(p[3]);
+}
+
+void onError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+struct Header
+{
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    bool alpha = false;
+    bool indexed = false; // rows of palette indexes
+    QList<QRgb> palette;
+};
+
+// libpng reports an error by jumping back into the function that set the jump, so
+// each of the two steps below owns nothing that a jump could leave behind.
+
+// Most of the program's pictures have a palette. They are kept as they are stored,
+// one index a pixel: a quarter of the memory of 32-bit pixels, and none of the work
+// of expanding them. Qt paints such an image by looking up only the pixels it paints.
+bool readPalette(png_structp png, png_infop info, Header *header)
+{
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+    header->width = png_get_image_width(png, info);
+    header->height = png_get_image_height(png, info);
+    header->indexed = true;
+    header->alpha = alphaCount > 0;
+    for (int i = 0; i < std::min(count, 256); ++i) {
+        const int a = i < alphaCount ? alphas[i] : 255;
+        header->palette.push_back(qRgba(colours[i].red, colours[i].green, colours[i].blue, a));
+    }
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == std::size_t(header->width);
+}
+
+// Reads the header and asks libpng for 8-bit BGRA rows (the memory order of Qt's
+// 32-bit formats), with a filler byte where the picture has no alpha.
+bool readHeader(png_structp png, png_infop info, std::FILE *file, Header *header)
+{
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_init_io(png, file);
+    // The pictures ship with the program; the checksum of their compressed data
+    // guards against nothing that the decoder would not notice anyway.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const int colourType = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    if (colourType == PNG_COLOR_TYPE_PALETTE && depth == 8
+        && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE)
+        return readPalette(png, info, header);
+    bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0;
+    if (colourType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_tRNS_to_alpha(png);
+        alpha = true;
+    }
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if (depth < 8)
+        png_set_expand(png);
+    if (depth == 16)
+        png_set_strip_16(png);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        png_set_interlace_handling(png);
+    png_set_bgr(png);
+    if (!alpha)
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    header->width = png_get_image_width(png, info);
+    header->height = png_get_image_height(png, info);
+    header->alpha = alpha;
+    return png_get_rowbytes(png, info) == std::size_t(header->width) * 4;
+}
+
+bool readRows(png_structp png, png_bytepp rows)
+{
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+// Pictures larger than this are no picture of ours.
+constexpr png_uint_32 kMaxSide = 1 << 14;
+
+} // namespace
+
+QSize pngSize(const QString &path)
+{
+    QFile file(path);
+    std::array<unsigned char, 24> head{};
+    if (!file.open(QIODevice::ReadOnly)
+        || file.read(reinterpret_cast<char *>(head.data()), qint64(head.size()))
+               != qint64(head.size())
+        || std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0
+        || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
+        return {};
+    const std::uint32_t width = bigEndian(head.data() + 16);
+    const std::uint32_t height = bigEndian(head.data() + 20);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+        return {};
+    return QSize(int(width), int(height));
+}
+
+QImage readPng(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::FILE *file = std::fopen(name.constData(), "rb");
+    if (!file)
+        return {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    QImage image;
+    Header header;
+    if (png && info && readHeader(png, info, file, &header) && header.width <= kMaxSide
+        && header.height <= kMaxSide) {
+        const QImage::Format format = header.indexed ? QImage::Format_Indexed8
+                                      : header.alpha ? QImage::Format_ARGB32
+                                                     : QImage::Format_RGB32;
+        image = QImage(int(header.width), int(header.height), format);
+        if (header.indexed)
+            image.setColorTable(header.palette);
+        std::vector<png_bytep> rows(header.height);
+        for (png_uint_32 y = 0; y < header.height && !image.isNull(); ++y)
+            rows[y] = image.scanLine(int(y));
+        if (image.isNull() || !readRows(png, rows.data()))
+            image = QImage();
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace ostrik
