@@ -82,12 +82,17 @@ e2e_start_ostrik()
 }
 
 # e2e_wait_window TITLE [SECONDS]: waits (default 15 s) for a visible window titled TITLE and
-# prints its X window id.
+# prints its X window id. xdotool gives up at once when a window it looks at disappears
+# during its search (the web engine makes and drops windows of its own), so it is asked
+# again until the time is up.
 e2e_wait_window()
 {
-    local wid
-    wid=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
-        head -n 1) || true
+    local wid="" deadline=$((SECONDS + ${2:-15}))
+    while ((SECONDS <= deadline)); do
+        wid=$(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [[ -n $wid ]] && break
+        sleep 0.1
+    done
     [[ -n $wid ]] || e2e_fail "no visible window titled \"$1\" within ${2:-15} s"
     echo "$wid"
 }
