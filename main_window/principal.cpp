@@ -146,18 +146,9 @@ void Principal::highlightFirstHarmonic(bool highlighted)
 
 // ---------------------------------------------------------------- control groups
 
-template<class T, std::size_t N>
-std::array<T *, N> Principal::pick(const std::array<Control, N> &members) const
-{
-    std::array<T *, N> controls{};
-    for (std::size_t i = 0; i < N; ++i)
-        controls[i] = controlAt<T>(static_cast<int>(members[i]));
-    return controls;
-}
-
 std::array<Label *, core::kNoteValueCount> Principal::noteLabels(NoteFamily family) const
 {
-    return pick<Label>(kNoteGrid[std::size_t(core::familyIndex(family))]);
+    return controlsAt<Label>(kNoteGrid[std::size_t(core::familyIndex(family))]);
 }
 
 Label *Principal::noteLabel(NoteFamily family, NoteValue note) const
@@ -167,37 +158,37 @@ Label *Principal::noteLabel(NoteFamily family, NoteValue note) const
 
 std::array<Canvas *, 6> Principal::preDelayBoxes() const
 {
-    return pick<Canvas>(kPreDelayBoxes);
+    return controlsAt<Canvas>(kPreDelayBoxes);
 }
 
 std::array<Label *, 6> Principal::preDelayCaptions() const
 {
-    return pick<Label>(kPreDelayCaptions);
+    return controlsAt<Label>(kPreDelayCaptions);
 }
 
 std::array<Label *, 6> Principal::preDelayValues() const
 {
-    return pick<Label>(kPreDelayValues);
+    return controlsAt<Label>(kPreDelayValues);
 }
 
 std::array<Label *, 8> Principal::reverbRows() const
 {
-    return pick<Label>(kReverbRows);
+    return controlsAt<Label>(kReverbRows);
 }
 
 std::array<Label *, 6> Principal::earlyReflections() const
 {
-    return pick<Label>(kEarlyReflections);
+    return controlsAt<Label>(kEarlyReflections);
 }
 
 std::array<Label *, 12> Principal::compressorLabels() const
 {
-    return pick<Label>(kCompressor);
+    return controlsAt<Label>(kCompressor);
 }
 
 std::array<Label *, 4> Principal::harmonicLabels() const
 {
-    return pick<Label>(kHarmonics);
+    return controlsAt<Label>(kHarmonics);
 }
 
 // ---------------------------------------------------------------- events

@@ -63,9 +63,6 @@ private:
     using Events = ostrik::EventTable<Principal, PrincipalHandler>;
     static const Events &events();
 
-    template<class T, std::size_t N>
-    std::array<T *, N> pick(const std::array<Control, N> &members) const;
-
     Principal();
     void Layout();
     void CreateControls();

@@ -443,15 +443,7 @@ constexpr int bindingCount(ostrik::Event event)
 {
     int count = 0;
     for (const ostrik::ControlRow &row : kControls)
-        count += row.events.position(event) >= 0 ? 1 : 0;
-    return count;
-}
-
-constexpr int bindingCount()
-{
-    int count = 0;
-    for (const ostrik::ControlRow &row : kControls)
-        count += row.events.size();
+        count += row.events.contains(event) ? 1 : 0;
     return count;
 }
 
@@ -463,18 +455,9 @@ constexpr int boundControlCount()
     return count;
 }
 
-// A control has a handler family exactly when it has bindings.
-constexpr bool handlersMatchBindings()
-{
-    for (const ostrik::ControlRow &row : kControls)
-        if ((row.events.size() > 0) != (row.handler.family != 0))
-            return false;
-    return true;
-}
-
 OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_PRINCIPAL_CONTROLS);
-static_assert(handlersMatchBindings());
-static_assert(bindingCount() == 316);
+static_assert(ostrik::handlersMatchBindings(kControls));
+static_assert(ostrik::bindingCount(kControls) == 316);
 static_assert(boundControlCount() == 96);
 static_assert(bindingCount(ostrik::Event::MouseDown) == 85);
 static_assert(bindingCount(ostrik::Event::MouseMove) == 89);
