@@ -1,6 +1,7 @@
 #include "app/ostrik_app.h"
 
 #include <QStyle>
+#include <QThreadPool>
 #include <QStyleFactory>
 
 Ostrik::Ostrik(int &argc, char **argv)
@@ -19,6 +20,9 @@ Ostrik::Ostrik(int &argc, char **argv)
     setApplicationVersion(m_version.version);
     setOrganizationName(m_version.company);
     setDesktopFileName(QStringLiteral("ostrik"));
+    // Qt paints a large picture on as many threads as there are cores, and starts
+    // them all for the window's first frame; here that costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // One look on every desktop: the pictures are drawn for a light window.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         setStyle(style);

@@ -8,6 +8,7 @@
 #include "widgets/label_text.h"
 #include "widgets/value_label.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -103,11 +104,11 @@ void Principal::CreateControls()
     settleFocusOrder();
 }
 
-void Principal::paintEvent(QPaintEvent *)
+void Principal::paintEvent(QPaintEvent *event)
 {
     if (const Picture *backdrop = Pictures::FONDO()) {
         QPainter painter(this);
-        painter.drawImage(0, 0, backdrop->forRatio(devicePixelRatioF()));
+        backdrop->draw(painter, QPoint(0, 0), event->rect());
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QFontDatabase>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -36,15 +35,10 @@ const QFont &fontFor(const FontSpec &spec)
         return found->second;
     QFont font = QApplication::font();
     if (spec.name != "System") {
-        // A named face that is not installed falls back to a serif. Asking the font
-        // database first spares the costly search for a family it does not have.
+        // A named face that is not installed falls back to a serif.
         const QString named = toQString(spec.name);
-        QStringList families;
-        for (const QString &family : {named, named.section(u' ', 0, 0)})
-            if (QFontDatabase::hasFamily(family))
-                families.push_back(family);
-        families << QStringLiteral("DejaVu Serif") << QStringLiteral("serif");
-        font.setFamilies(families);
+        font.setFamilies({named, named.section(u' ', 0, 0), QStringLiteral("DejaVu Serif"),
+                          QStringLiteral("serif")});
         font.setStyleHint(QFont::Serif);
     }
     if (spec.size > 0)

@@ -33,12 +33,12 @@ void setRoleColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
     widget->setPalette(p);
 }
 
-void drawPicture(QWidget *widget, const Picture *picture, QPoint at)
+void drawPicture(QWidget *widget, const Picture *picture, QPoint at, const QRect &exposed)
 {
     if (!picture)
         return;
     QPainter painter(widget);
-    painter.drawImage(at, picture->forRatio(widget->devicePixelRatioF()));
+    picture->draw(painter, at, exposed);
 }
 
 } // namespace
@@ -49,10 +49,17 @@ QColor toQColor(Colour colour)
 }
 
 Label::Label(QWidget *parent)
-    : QLabel(parent)
+    : QWidget(parent)
+    , m_alignment(toQt(Align::Default))
 {
-    setTextFormat(Qt::PlainText);
-    setAlignment(toQt(Align::Default));
+}
+
+void Label::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
 }
 
 // The colour is kept here and used when painting, rather than given to the label as
@@ -67,30 +74,31 @@ void Label::setTextColour(Colour colour)
 
 void Label::setAlign(Align align)
 {
-    setAlignment(toQt(align));
+    m_alignment = toQt(align);
     m_laidOutWidth = -1;
+    update();
 }
 
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         m_laidOutWidth = -1;
-    QLabel::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 void Label::layOut()
 {
     const QRect area = contentsRect();
     m_laidOutFont = font();
-    const QString shown = text();
-    const int needed = QFontMetrics(m_laidOutFont).horizontalAdvance(shown);
+    m_laidOut.setText(m_text);
+    m_laidOut.setTextFormat(Qt::PlainText);
+    m_laidOut.prepare(QTransform(), m_laidOutFont);
+    const qreal needed = m_laidOut.size().width();
     if (needed > area.width() && area.width() > 0) {
         const qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
         m_laidOutFont.setPointSizeF(qMax(5.0, points * area.width() / needed));
+        m_laidOut.prepare(QTransform(), m_laidOutFont);
     }
-    m_laidOut.setText(shown);
-    m_laidOut.setTextFormat(Qt::PlainText);
-    m_laidOut.prepare(QTransform(), m_laidOutFont);
     const QSizeF size = m_laidOut.size();
     const Qt::Alignment align = alignment();
     qreal x = area.left();
@@ -104,7 +112,7 @@ void Label::layOut()
 
 void Label::paintEvent(QPaintEvent *)
 {
-    if (m_laidOutWidth != contentsRect().width() || m_laidOut.text() != text())
+    if (m_laidOutWidth != contentsRect().width() || m_laidOut.text() != m_text)
         layOut();
     QPainter painter(this);
     painter.setFont(m_laidOutFont);
@@ -125,9 +133,9 @@ void Canvas::setBackdrop(const Picture *picture)
     update();
 }
 
-void Canvas::paintEvent(QPaintEvent *)
+void Canvas::paintEvent(QPaintEvent *event)
 {
-    drawPicture(this, m_backdrop, QPoint(0, 0));
+    drawPicture(this, m_backdrop, QPoint(0, 0), event->rect());
 }
 
 PushButton::PushButton(QWidget *parent)
@@ -305,12 +313,13 @@ void ImageViewer::setImage(const Picture *picture)
     update();
 }
 
-void ImageViewer::paintEvent(QPaintEvent *)
+void ImageViewer::paintEvent(QPaintEvent *event)
 {
     if (!m_image)
         return;
     const QSize s = m_image->size();
-    drawPicture(this, m_image, QPoint((width() - s.width()) / 2, (height() - s.height()) / 2));
+    drawPicture(this, m_image, QPoint((width() - s.width()) / 2, (height() - s.height()) / 2),
+                event->rect());
 }
 
 ProgressWheel::ProgressWheel(QWidget *parent)

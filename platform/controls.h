@@ -23,12 +23,17 @@ class HtmlView;
 
 // A one-line text label in one colour. A text wider than the label is drawn in a
 // smaller size so that it shows whole rather than cut off. The text is laid out
-// once and kept until the text, the font or the width changes.
-class Label : public QLabel
+// once and kept until the text, the font or the width changes. A label of its own
+// rather than QLabel: dozens of them are made at start-up and rewritten by every
+// calculation, and none needs rich text, selection or a size of its own.
+class Label : public QWidget
 {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    Qt::Alignment alignment() const { return m_alignment; }
     void setTextColour(Colour colour);
     Colour textColour() const { return m_colour; }
     void setAlign(Align align);
@@ -40,6 +45,8 @@ protected:
 private:
     void layOut();
 
+    QString m_text;
+    Qt::Alignment m_alignment;
     Colour m_colour = rgb(0x000000);
     QStaticText m_laidOut;
     QFont m_laidOutFont; // the font, fitted to the width

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,9 @@ const QImage &Picture::variant(int index) const
         m_decoded[i] = true;
         m_variants[i] = readPng(m_files[i]);
         m_variants[i].setDevicePixelRatio(index + 1);
+        if (m_variants[i].format() == QImage::Format_Indexed8)
+            for (QRgb colour : m_variants[i].colorTable())
+                m_palettes[i].push_back(qPremultiply(colour));
     }
     return m_variants[i];
 }
@@ -81,6 +86,60 @@ const QImage &Picture::forRatio(qreal devicePixelRatio) const
         if (!variant(i).isNull())
             return variant(i);
     return variant(0);
+}
+
+namespace {
+
+void expandRow(const uchar *from, QRgb *to, int width, const QRgb *palette)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        to[x] = palette[from[x]];
+        to[x + 1] = palette[from[x + 1]];
+        to[x + 2] = palette[from[x + 2]];
+        to[x + 3] = palette[from[x + 3]];
+    }
+    for (; x < width; ++x)
+        to[x] = palette[from[x]];
+}
+
+} // namespace
+
+// A palette picture is painted band by band: each band of rows is expanded into
+// 32-bit pixels through the premultiplied palette and handed to the painter, which
+// then only copies or blends. Painting the indexed image directly would have Qt look
+// up and premultiply every pixel on its general path, several times slower, and
+// expanding the whole picture once would keep four times its memory for good.
+void Picture::draw(QPainter &painter, QPoint at, const QRect &exposed) const
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QImage &image = forRatio(ratio);
+    const auto index = std::size_t(std::lround(image.devicePixelRatio())) - 1;
+    const std::vector<QRgb> &palette = m_palettes[std::min<std::size_t>(index, 2)];
+    if (image.format() != QImage::Format_Indexed8 || palette.empty()
+        || image.devicePixelRatio() != ratio || !painter.transform().isIdentity()) {
+        painter.drawImage(at, image);
+        return;
+    }
+    const int scale = int(index) + 1;
+    const QRect pixels
+        = QRect((exposed.topLeft() - at) * scale, exposed.size() * scale).intersected(image.rect());
+    if (pixels.isEmpty())
+        return;
+    const bool opaque
+        = std::all_of(palette.begin(), palette.end(), [](QRgb c) { return qAlpha(c) == 255; });
+    constexpr int kBand = 32;
+    QImage band(pixels.width(), std::min(kBand, pixels.height()),
+                opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(scale);
+    for (int top = pixels.top(); top <= pixels.bottom(); top += kBand) {
+        const int rows = std::min(kBand, pixels.bottom() + 1 - top);
+        for (int r = 0; r < rows; ++r)
+            expandRow(image.constScanLine(top + r) + pixels.left(),
+                      reinterpret_cast<QRgb *>(band.scanLine(r)), pixels.width(), palette.data());
+        painter.drawImage(QPointF(at) + QPointF(pixels.left(), top) / scale, band,
+                          QRectF(0, 0, pixels.width(), rows));
+    }
 }
 
 const Picture *picture(PictureId id)

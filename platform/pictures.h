@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+
+#include <vector>
 
 #include <array>
 #include <string_view>
@@ -58,6 +61,10 @@ public:
     // paints at the logical size.
     const QImage &forRatio(qreal devicePixelRatio) const;
 
+    // Paints the variant that fits the painter's device with its top left corner at
+    // `at`, as far as it falls in `exposed` (both in the painter's logical pixels).
+    void draw(QPainter &painter, QPoint at, const QRect &exposed) const;
+
 private:
     const QImage &variant(int index) const;
 
@@ -65,6 +72,8 @@ private:
     QSize m_size;
     mutable std::array<QImage, 3> m_variants;
     mutable std::array<bool, 3> m_decoded{};
+    // The palette of each indexed variant, premultiplied, ready to copy into pixels.
+    mutable std::array<std::vector<QRgb>, 3> m_palettes;
 };
 
 // The getter of a picture: the cached picture, or a fresh load attempt; nullptr

@@ -2,26 +2,26 @@
 
 #include "core/number_text.h"
 
-#include <QLabel>
+#include "platform/controls.h"
 
 namespace ostrik {
 
-std::string textOf(const QLabel *label)
+std::string textOf(const Label *label)
 {
     return label->text().toStdString();
 }
 
-double numberOf(const QLabel *label)
+double numberOf(const Label *label)
 {
     return core::val(textOf(label));
 }
 
-void setText(QLabel *label, std::string_view text)
+void setText(Label *label, std::string_view text)
 {
     label->setText(toQString(text));
 }
 
-void setNumber(QLabel *label, core::Currency value)
+void setNumber(Label *label, core::Currency value)
 {
     setText(label, core::toText(value));
 }

@@ -10,22 +10,22 @@
 #include <string>
 #include <string_view>
 
-class QLabel;
-
 // The two ways between a label's text and the core's numbers and texts: the core
 // reads and writes plain UTF-8 strings, labels hold QStrings.
 namespace ostrik {
 
-std::string textOf(const QLabel *label);
+class Label;
+
+std::string textOf(const Label *label);
 
 // The number a label shows, read as the core reads every label text.
-double numberOf(const QLabel *label);
+double numberOf(const Label *label);
 
-void setText(QLabel *label, std::string_view text);
-void setNumber(QLabel *label, core::Currency value);
+void setText(Label *label, std::string_view text);
+void setNumber(Label *label, core::Currency value);
 
 // The texts of a group of labels, and texts written into a group, member by member.
-template<class Label, std::size_t N>
+template<std::size_t N>
 std::array<std::string, N> textsOf(const std::array<Label *, N> &labels)
 {
     std::array<std::string, N> texts;
@@ -34,7 +34,7 @@ std::array<std::string, N> textsOf(const std::array<Label *, N> &labels)
     return texts;
 }
 
-template<class Label, std::size_t N>
+template<std::size_t N>
 void setTexts(const std::array<Label *, N> &labels, const std::array<std::string, N> &texts)
 {
     for (std::size_t i = 0; i < N; ++i)

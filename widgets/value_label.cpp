@@ -36,7 +36,7 @@ void showTooltip()
 
 } // namespace
 
-void CopyLabelValue(const QLabel *label)
+void CopyLabelValue(const Label *label)
 {
     services::setClipboardText(toQString(core::copyLabelValueText(textOf(label))));
 }

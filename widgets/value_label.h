@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-class QLabel;
-
 namespace ostrik {
+
+class Label;
 
 // How a value label's handlers differ from the common form, one variant per label.
 enum class ValueLabelVariant : int {
@@ -66,7 +66,7 @@ constexpr ControlRow valueLabelRow(const ValueLabelSpec &v, Family family)
 }
 
 // Puts the number a label shows on the clipboard, as the core writes it.
-void CopyLabelValue(const QLabel *label);
+void CopyLabelValue(const Label *label);
 
 // The value-label behaviour, one function per bound event; each reads the label's
 // variant from its row.

@@ -84,7 +84,7 @@ inline std::string clipboardText()
     return QApplication::clipboard()->text().toStdString();
 }
 
-inline std::string shownText(const QLabel *label)
+inline std::string shownText(const ostrik::Label *label)
 {
     return label->text().toStdString();
 }

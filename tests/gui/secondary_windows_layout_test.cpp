@@ -87,7 +87,7 @@ const GoldenWindow kWindows[] = {
 
 QString textOf(const QWidget *control)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(control))
+    if (const auto *label = qobject_cast<const ostrik::Label *>(control))
         return label->text();
     if (const auto *button = qobject_cast<const QPushButton *>(control))
         return button->text();

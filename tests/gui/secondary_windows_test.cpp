@@ -188,7 +188,7 @@ TEST_F(SecondaryWindows, AboutBoxPointerFeedback)
 {
     auto *box = static_cast<About *>(ostrik::getWindow<About>());
     box->show();
-    QLabel *site = box->Label24();
+    ostrik::Label *site = box->Label24();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(site, &enter);
     EXPECT_EQ(site->cursor().shape(), Qt::ArrowCursor);
