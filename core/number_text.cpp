@@ -21,12 +21,40 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The shortest fixed-point text that reads back as the same Double. When it has at
+// most 15 significant digits it is also the value rounded to 15 digits: a double
+// lies within half a unit in the last place of that text, far closer than the next
+// 15-digit decimal, so both roundings agree. Most texts the program writes are such
+// short ones, and this form is several times cheaper to make.
+bool shortestText(double value, std::string *text)
+{
+    char buffer[400]; // the longest fixed form of a double has 327 characters
+    const auto written
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc{})
+        return false;
+    int significant = 0;
+    bool leading = true;
+    for (const char *p = buffer; p != written.ptr; ++p) {
+        if (!isDigit(*p) || (leading && *p == '0'))
+            continue;
+        leading = false;
+        ++significant;
+    }
+    if (significant > kSignificantDigits)
+        return false;
+    text->assign(buffer, written.ptr);
+    return true;
+}
+
 } // namespace
 
 std::string toText(double value)
 {
     if (!std::isfinite(value) || value == 0.0)
         return "0"; // also turns -0.0 into "0"
+    if (std::string text; shortestText(value, &text))
+        return text;
 
     // Correctly rounded to 15 significant digits: "-d.ddddddddddddddde-XX".
     char buffer[64];

@@ -2,6 +2,7 @@
 
 #include "platform/outside_world.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -186,6 +187,9 @@ void TextField::setText(const QString &text)
 
 void TextField::setTextColour(Colour colour)
 {
+    // A new palette is sent through the field and its style: not when nothing changes.
+    if (colour == m_textColour && testAttribute(Qt::WA_SetPalette))
+        return;
     m_textColour = colour;
     setRoleColour(this, QPalette::Text, colour);
 }
