@@ -2,7 +2,6 @@
 
 #include "platform/outside_world.h"
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabBar>
