@@ -65,6 +65,15 @@ Currency Currency::fromDouble(double value)
     if (!std::isfinite(value) || value == 0.0)
         return Currency{};
 
+    // Quick path for the values the program meets. Below 10^9 ten-thousandths the
+    // product value * 10000 is off the exact one by less than 2^-23; unless it lies
+    // within 10^-6 of a half, both fall on the same side of it and round alike.
+    if (const double product = value * static_cast<double>(kScale); std::fabs(product) < 1.0e9) {
+        const double fractionPart = std::fabs(product - std::trunc(product));
+        if (std::fabs(fractionPart - 0.5) > 1.0e-6)
+            return fromRaw(static_cast<std::int64_t>(std::round(product)));
+    }
+
     const bool negative = std::signbit(value);
     int exponent = 0;
     // |value| = fraction * 2^exponent, fraction in [0.5, 1).

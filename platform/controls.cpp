@@ -59,6 +59,26 @@ void Label::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_utf8Known = false;
+    update();
+}
+
+const std::string &Label::utf8Text() const
+{
+    if (!m_utf8Known) {
+        m_utf8 = m_text.toStdString();
+        m_utf8Known = true;
+    }
+    return m_utf8;
+}
+
+void Label::setUtf8Text(std::string_view text)
+{
+    if (m_utf8Known && text == m_utf8)
+        return;
+    m_utf8.assign(text);
+    m_utf8Known = true;
+    m_text = QString::fromUtf8(text.data(), qsizetype(text.size()));
     update();
 }
 

@@ -10,6 +10,9 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <string>
+#include <string_view>
+
 #include <memory>
 
 class QTabBar;
@@ -33,6 +36,10 @@ public:
     explicit Label(QWidget *parent = nullptr);
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // The same text in UTF-8, as the calculators read and write it; kept beside the
+    // text so that reading a number back costs no conversion.
+    const std::string &utf8Text() const;
+    void setUtf8Text(std::string_view text);
     Qt::Alignment alignment() const { return m_alignment; }
     void setTextColour(Colour colour);
     Colour textColour() const { return m_colour; }
@@ -46,6 +53,8 @@ private:
     void layOut();
 
     QString m_text;
+    mutable std::string m_utf8;
+    mutable bool m_utf8Known = true; // m_utf8 holds m_text
     Qt::Alignment m_alignment;
     Colour m_colour = rgb(0x000000);
     QStaticText m_laidOut;

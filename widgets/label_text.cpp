@@ -8,7 +8,7 @@ namespace ostrik {
 
 std::string textOf(const Label *label)
 {
-    return label->text().toStdString();
+    return label->utf8Text();
 }
 
 double numberOf(const Label *label)
@@ -18,7 +18,7 @@ double numberOf(const Label *label)
 
 void setText(Label *label, std::string_view text)
 {
-    label->setText(toQString(text));
+    label->setUtf8Text(text);
 }
 
 void setNumber(Label *label, core::Currency value)

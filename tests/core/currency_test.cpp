@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <cstdint>
 #include <iomanip>
 #include <limits>
@@ -78,6 +81,43 @@ const FromDoubleCase kFromDoubleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble, test::rowsOf(kFromDoubleCases),
                          test::CaseName());
+
+// The rounding written out from the Double's exact decimal expansion (glibc prints
+// every digit), half away from zero.
+std::int64_t roundedFromExpansion(double value)
+{
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.360f", std::fabs(value));
+    const char *point = std::strchr(digits, '.');
+    std::int64_t count = 0;
+    for (const char *d = digits; d != point; ++d)
+        count = count * 10 + (*d - '0');
+    for (int i = 1; i <= 4; ++i)
+        count = count * 10 + (point[i] - '0');
+    if (point[5] >= '5') // at or above half of the smallest unit
+        ++count;
+    return std::signbit(value) ? -count : count;
+}
+
+TEST(CurrencyFromDoubleSweep, AgreesWithTheExactDecimalExpansion)
+{
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> anywhere(-2.0e5, 2.0e5);
+    std::uniform_int_distribution<std::int64_t> units(-2'000'000'000, 2'000'000'000);
+    std::uniform_int_distribution<int> ulps(-4, 4);
+    for (int i = 0; i < 100'000; ++i) {
+        // Values anywhere, and values a few Doubles away from a half of the smallest unit,
+        // where a product rounded in Double could fall on the wrong side.
+        double value = anywhere(random);
+        if (i % 2 == 1) {
+            value = (static_cast<double>(units(random)) + 0.5) / 10000.0;
+            for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1)
+                value = std::nextafter(value, step > 0 ? kInf : -kInf);
+        }
+        ASSERT_EQ(Currency::fromDouble(value).raw(), roundedFromExpansion(value))
+            << std::setprecision(17) << value;
+    }
+}
 
 // --- whole numbers and back to Double -----------------------------------------
 
