@@ -43,7 +43,7 @@ using H = PrincipalHandler;
 using ostrik::core::NoteFamily;
 using ostrik::core::PreDelayMode;
 
-constexpr ostrik::ControlRow value(const ostrik::ValueLabelSpec &label)
+constexpr ostrik::ControlRow value(const ostrik::ValueLabelFields &label)
 {
     return ostrik::valueLabelRow(label, H::ValueLabel);
 }

@@ -20,30 +20,30 @@ namespace {
 
 constexpr Colour kBlack = rgb(0x000000);
 
-bool isDesktopFont(const FontSpec &spec)
+bool isDesktopFont(const FontStyle &style)
 {
-    return spec.name == "System" && spec.size == 0 && !spec.bold;
+    return style.name == "System" && style.size == 0 && !style.bold;
 }
 
 // The font of a laid-out font description, made once and shared by every control
 // that asks for it.
-const QFont &fontFor(const FontSpec &spec)
+const QFont &fontFor(const FontStyle &style)
 {
     static std::map<std::tuple<std::string_view, int, bool>, QFont> fonts;
-    const auto key = std::make_tuple(spec.name, spec.size, spec.bold);
+    const auto key = std::make_tuple(style.name, style.size, style.bold);
     if (const auto found = fonts.find(key); found != fonts.end())
         return found->second;
     QFont font = QApplication::font();
-    if (spec.name != "System") {
+    if (style.name != "System") {
         // A named face that is not installed falls back to a serif.
-        const QString named = toQString(spec.name);
+        const QString named = toQString(style.name);
         font.setFamilies({named, named.section(u' ', 0, 0), QStringLiteral("DejaVu Serif"),
                           QStringLiteral("serif")});
         font.setStyleHint(QFont::Serif);
     }
-    if (spec.size > 0)
-        font.setPointSize(spec.size);
-    font.setBold(spec.bold);
+    if (style.size > 0)
+        font.setPointSize(style.size);
+    font.setBold(style.bold);
     return fonts.emplace(key, font).first->second;
 }
 

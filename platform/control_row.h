@@ -64,7 +64,7 @@ private:
     int m_count = 0;
 };
 
-struct FontSpec
+struct FontStyle
 {
     std::string_view name = "System"; // "System": the desktop's interface font
     int size = 0; // points; 0: the desktop's default size
@@ -116,7 +116,7 @@ struct ControlRow
     std::string_view text{}; // label or field text, button caption, tab captions ('\n' between)
     std::string_view hint{}; // text field shown while empty
     std::string_view tooltip{};
-    FontSpec font{};
+    FontStyle font{};
     std::optional<Colour> textColour{};
     std::optional<Colour> borderColour{};
     std::optional<Colour> fillColour{};

@@ -25,7 +25,7 @@ inline constexpr Colour kValueRestColour = rgb(0x000099);
 inline constexpr Colour kFirstHarmonicColour = rgb(0xFF9200);
 
 // What sets one value label apart from the others in its table.
-struct ValueLabelSpec
+struct ValueLabelFields
 {
     std::string_view name;
     std::string_view parent{};
@@ -45,7 +45,7 @@ struct ValueLabelSpec
 // The table row of a value label: "0" in bold, 20 pixels high, its events bound to
 // the host's value-label family with the label's variant as argument.
 template<class Family>
-constexpr ControlRow valueLabelRow(const ValueLabelSpec &v, Family family)
+constexpr ControlRow valueLabelRow(const ValueLabelFields &v, Family family)
 {
     return {.name = v.name,
             .kind = ControlKind::Label,
