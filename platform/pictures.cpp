@@ -65,27 +65,34 @@ Picture::Picture(std::array<QString, 3> files, QSize size)
 {
 }
 
-const QImage &Picture::variant(int index) const
+const Picture::Variant &Picture::variant(int index) const
 {
-    const auto i = std::size_t(index);
-    if (!m_decoded[i]) {
-        m_decoded[i] = true;
-        m_variants[i] = readPng(m_files[i]);
-        m_variants[i].setDevicePixelRatio(index + 1);
-        if (m_variants[i].format() == QImage::Format_Indexed8)
-            for (QRgb colour : m_variants[i].colorTable())
-                m_palettes[i].push_back(qPremultiply(colour));
+    std::optional<Variant> &slot = m_variants[std::size_t(index)];
+    if (!slot) {
+        Variant &v = slot.emplace();
+        v.image = readPng(m_files[std::size_t(index)]);
+        v.image.setDevicePixelRatio(index + 1);
+        if (v.image.format() == QImage::Format_Indexed8)
+            for (QRgb colour : v.image.colorTable()) {
+                v.premultiplied.push_back(qPremultiply(colour));
+                v.opaque = v.opaque && qAlpha(colour) == 255;
+            }
     }
-    return m_variants[i];
+    return *slot;
+}
+
+const Picture::Variant &Picture::variantFor(qreal devicePixelRatio) const
+{
+    const int wanted = std::clamp(int(std::ceil(devicePixelRatio)) - 1, 0, 2);
+    for (int i = wanted; i > 0; --i)
+        if (!variant(i).image.isNull())
+            return variant(i);
+    return variant(0);
 }
 
 const QImage &Picture::forRatio(qreal devicePixelRatio) const
 {
-    const int wanted = std::clamp(int(std::ceil(devicePixelRatio)) - 1, 0, 2);
-    for (int i = wanted; i > 0; --i)
-        if (!variant(i).isNull())
-            return variant(i);
-    return variant(0);
+    return variantFor(devicePixelRatio).image;
 }
 
 namespace {
@@ -113,24 +120,21 @@ void expandRow(const uchar *from, QRgb *to, int width, const QRgb *palette)
 void Picture::draw(QPainter &painter, QPoint at, const QRect &exposed) const
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QImage &image = forRatio(ratio);
-    const auto index = std::size_t(std::lround(image.devicePixelRatio())) - 1;
-    const std::vector<QRgb> &palette = m_palettes[std::min<std::size_t>(index, 2)];
-    if (image.format() != QImage::Format_Indexed8 || palette.empty()
-        || image.devicePixelRatio() != ratio || !painter.transform().isIdentity()) {
+    const Variant &v = variantFor(ratio);
+    const QImage &image = v.image;
+    const std::vector<QRgb> &palette = v.premultiplied;
+    if (palette.empty() || image.devicePixelRatio() != ratio || !painter.transform().isIdentity()) {
         painter.drawImage(at, image);
         return;
     }
-    const int scale = int(index) + 1;
+    const int scale = int(ratio);
     const QRect pixels
         = QRect((exposed.topLeft() - at) * scale, exposed.size() * scale).intersected(image.rect());
     if (pixels.isEmpty())
         return;
-    const bool opaque
-        = std::all_of(palette.begin(), palette.end(), [](QRgb c) { return qAlpha(c) == 255; });
     constexpr int kBand = 32;
     QImage band(pixels.width(), std::min(kBand, pixels.height()),
-                opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+                v.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     band.setDevicePixelRatio(scale);
     for (int top = pixels.top(); top <= pixels.bottom(); top += kBand) {
         const int rows = std::min(kBand, pixels.bottom() + 1 - top);

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QRect>
 
-#include <vector>
-
 #include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ostrik {
 
@@ -66,14 +66,22 @@ public:
     void draw(QPainter &painter, QPoint at, const QRect &exposed) const;
 
 private:
-    const QImage &variant(int index) const;
+    // One resolution, as decoded on first use; the image is null where its file is
+    // missing or unreadable.
+    struct Variant
+    {
+        QImage image;
+        // The palette of an indexed image, premultiplied, ready to copy into pixels.
+        std::vector<QRgb> premultiplied;
+        bool opaque = true; // no colour of the palette lets anything through
+    };
+
+    const Variant &variant(int index) const;
+    const Variant &variantFor(qreal devicePixelRatio) const;
 
     std::array<QString, 3> m_files;
     QSize m_size;
-    mutable std::array<QImage, 3> m_variants;
-    mutable std::array<bool, 3> m_decoded{};
-    // The palette of each indexed variant, premultiplied, ready to copy into pixels.
-    mutable std::array<std::vector<QRgb>, 3> m_palettes;
+    mutable std::array<std::optional<Variant>, 3> m_variants;
 };
 
 // The getter of a picture: the cached picture, or a fresh load attempt; nullptr

@@ -42,8 +42,8 @@ struct Header
 // each of the two steps below owns nothing that a jump could leave behind.
 
 // Most of the program's pictures have a palette. They are kept as they are stored,
-// one index a pixel: a quarter of the memory of 32-bit pixels, and none of the work
-// of expanding them. Qt paints such an image by looking up only the pixels it paints.
+// one index a pixel: a quarter of the memory of 32-bit pixels. Picture::draw expands
+// only the rows it paints, through the palette.
 bool readPalette(png_structp png, png_infop info, Header *header)
 {
     png_colorp colours = nullptr;
