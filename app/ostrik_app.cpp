@@ -20,8 +20,8 @@ Ostrik::Ostrik(int &argc, char **argv)
     setApplicationVersion(m_version.version);
     setOrganizationName(m_version.company);
     setDesktopFileName(QStringLiteral("ostrik"));
-    // Qt paints a large picture on as many threads as there are cores, and starts
-    // them all for the window's first frame; here that costs more than it saves.
+    // Qt splits the conversion and drawing of large images across its global thread
+    // pool, which would start a thread per core for the first frame; one is enough.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // One look on every desktop: the pictures are drawn for a light window.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
