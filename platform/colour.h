@@ -38,6 +38,9 @@ constexpr Colour rgb(std::uint32_t rrggbb)
     return Colour(rrggbb & 0xFFFFFFu);
 }
 
+inline constexpr Colour kBlack = rgb(0x000000);
+inline constexpr Colour kWhite = rgb(0xFFFFFF);
+
 // The same colour as Qt paints it: Qt's alpha is 255 minus the transparency.
 QColor toQColor(Colour colour);
 

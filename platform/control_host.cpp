@@ -18,8 +18,6 @@ namespace ostrik {
 
 namespace {
 
-constexpr Colour kBlack = rgb(0x000000);
-
 bool isDesktopFont(const FontStyle &style)
 {
     return style.name == "System" && style.size == 0 && !style.bold;
@@ -198,7 +196,6 @@ QWidget *ControlHost::contentFor(const ControlRow &row, QWidget *parent) const
 QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
 {
     QWidget *content = contentFor(row, parent);
-    const QString text = toQString(row.text);
     QWidget *control = nullptr;
 
     switch (row.kind) {
@@ -206,7 +203,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
         auto *label = new Label(content);
         label->setTextColour(row.textColour.value_or(kBlack));
         label->setAlign(row.align);
-        label->setText(text);
+        label->setUtf8Text(row.text);
         control = label;
         break;
     }
@@ -218,7 +215,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::PushButton: {
         auto *button = new PushButton(content);
-        button->setText(text);
+        button->setText(toQString(row.text));
         control = button;
         break;
     }
@@ -231,13 +228,13 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
         field->setAlignment(row.align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                       : Qt::AlignLeft | Qt::AlignVCenter);
         field->setPlaceholderText(toQString(row.hint));
-        field->setText(text);
+        field->setText(toQString(row.text));
         control = field;
         break;
     }
     case ControlKind::TabPanel: {
         auto *tabs = new TabPanel(content);
-        tabs->setPages(text.split(u'\n'));
+        tabs->setPages(toQString(row.text).split(u'\n'));
         control = tabs;
         break;
     }
@@ -252,8 +249,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
         break;
     case ControlKind::Rectangle: {
         auto *rectangle = new RectangleControl(content);
-        rectangle->setColours(row.borderColour.value_or(kBlack),
-                              row.fillColour.value_or(rgb(0xFFFFFF)));
+        rectangle->setColours(row.borderColour.value_or(kBlack), row.fillColour.value_or(kWhite));
         control = rectangle;
         break;
     }

@@ -25,28 +25,8 @@ struct ClassShape
 template<class T>
 constexpr ClassShape shapeOf()
 {
-    if constexpr (std::is_same_v<T, Label>)
-        return {ControlKind::Label};
-    else if constexpr (std::is_same_v<T, Canvas>)
-        return {ControlKind::Canvas};
-    else if constexpr (std::is_same_v<T, PushButton>)
-        return {ControlKind::PushButton};
-    else if constexpr (std::is_same_v<T, TextField>)
-        return {ControlKind::TextField};
-    else if constexpr (std::is_same_v<T, TabPanel>)
-        return {ControlKind::TabPanel};
-    else if constexpr (std::is_same_v<T, PagePanel>)
-        return {ControlKind::PagePanel};
-    else if constexpr (std::is_same_v<T, Separator>)
-        return {ControlKind::Separator};
-    else if constexpr (std::is_same_v<T, RectangleControl>)
-        return {ControlKind::Rectangle};
-    else if constexpr (std::is_same_v<T, ImageViewer>)
-        return {ControlKind::ImageViewer};
-    else if constexpr (std::is_same_v<T, ProgressWheel>)
-        return {ControlKind::ProgressWheel};
-    else if constexpr (std::is_same_v<T, HtmlViewer>)
-        return {ControlKind::HtmlViewer};
+    if constexpr (requires { T::kKind; })
+        return {T::kKind};
     else {
         static_assert(std::is_base_of_v<ControlHost, T>, "not a control class");
         return {ControlKind::Container, &T::create};

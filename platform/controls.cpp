@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/outside_world.h"
+#include "platform/qt_text.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,11 +44,6 @@ void drawPicture(QWidget *widget, const Picture *picture, QPoint at, const QRect
 
 } // namespace
 
-QColor toQColor(Colour colour)
-{
-    return QColor(colour.red(), colour.green(), colour.blue(), 255 - colour.transparency());
-}
-
 Label::Label(QWidget *parent)
     : QWidget(parent)
     , m_alignment(toQt(Align::Default))
@@ -59,26 +55,18 @@ void Label::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_utf8Known = false;
+    m_utf8 = text.toStdString();
+    m_laidOutWidth = -1;
     update();
-}
-
-const std::string &Label::utf8Text() const
-{
-    if (!m_utf8Known) {
-        m_utf8 = m_text.toStdString();
-        m_utf8Known = true;
-    }
-    return m_utf8;
 }
 
 void Label::setUtf8Text(std::string_view text)
 {
-    if (m_utf8Known && text == m_utf8)
+    if (text == m_utf8)
         return;
     m_utf8.assign(text);
-    m_utf8Known = true;
-    m_text = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    m_text = toQString(text);
+    m_laidOutWidth = -1;
     update();
 }
 
@@ -132,7 +120,7 @@ void Label::layOut()
 
 void Label::paintEvent(QPaintEvent *)
 {
-    if (m_laidOutWidth != contentsRect().width() || m_laidOut.text() != m_text)
+    if (m_laidOutWidth != contentsRect().width())
         layOut();
     QPainter painter(this);
     painter.setFont(m_laidOutFont);
@@ -194,7 +182,7 @@ TextField::TextField(QWidget *parent)
 {
     setValidator(new TypingLimit(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
-    setTextColour(rgb(0x000000));
+    setTextColour(kBlack);
 }
 
 void TextField::setText(const QString &text)

@@ -21,8 +21,9 @@ namespace ostrik {
 
 class HtmlView;
 
-// The control classes that windows are built from. Each carries the laid-out
-// settings that Qt has no property for, so that code and tests can read them back.
+// The control classes that windows are built from. Each names the kind of control
+// row it is made from, and carries the laid-out settings that Qt has no property
+// for, so that code and tests can read them back.
 
 // A one-line text label in one colour. A text wider than the label is drawn in a
 // smaller size so that it shows whole rather than cut off. The text is laid out
@@ -33,12 +34,13 @@ class Label : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::Label;
     explicit Label(QWidget *parent = nullptr);
     QString text() const { return m_text; }
     void setText(const QString &text);
     // The same text in UTF-8, as the calculators read and write it; kept beside the
     // text so that reading a number back costs no conversion.
-    const std::string &utf8Text() const;
+    const std::string &utf8Text() const { return m_utf8; }
     void setUtf8Text(std::string_view text);
     Qt::Alignment alignment() const { return m_alignment; }
     void setTextColour(Colour colour);
@@ -53,14 +55,13 @@ private:
     void layOut();
 
     QString m_text;
-    mutable std::string m_utf8;
-    mutable bool m_utf8Known = true; // m_utf8 holds m_text
+    std::string m_utf8;
     Qt::Alignment m_alignment;
-    Colour m_colour = rgb(0x000000);
+    Colour m_colour = kBlack;
     QStaticText m_laidOut;
     QFont m_laidOutFont; // the font, fitted to the width
     QPointF m_origin; // top left of the laid-out text
-    int m_laidOutWidth = -1; // -1: lay out again
+    int m_laidOutWidth = -1; // -1: lay out again (text, font or alignment changed)
 };
 
 // A drawing surface that shows a backdrop picture at its top left corner.
@@ -68,6 +69,7 @@ class Canvas : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::Canvas;
     explicit Canvas(QWidget *parent = nullptr);
     void setBackdrop(const Picture *picture);
     const Picture *backdrop() const { return m_backdrop; }
@@ -84,6 +86,7 @@ class PushButton : public QPushButton
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::PushButton;
     explicit PushButton(QWidget *parent = nullptr);
 };
 
@@ -94,6 +97,7 @@ class TextField : public QLineEdit
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::TextField;
     explicit TextField(QWidget *parent = nullptr);
     void setMaxTyped(int count) { m_maxTyped = count; }
     int maxTyped() const { return m_maxTyped; }
@@ -109,7 +113,7 @@ private:
     int m_maxTyped = 0;
     bool m_settingText = false;
     QString m_shown; // the text before the edit being checked
-    Colour m_textColour = rgb(0x000000);
+    Colour m_textColour = kBlack;
 };
 
 // Pages under a row of small tabs; the page area starts kTabBarHeight below the top.
@@ -117,6 +121,7 @@ class TabPanel : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::TabPanel;
     static constexpr int kTabBarHeight = 22;
 
     explicit TabPanel(QWidget *parent = nullptr);
@@ -141,6 +146,7 @@ class PagePanel : public QStackedWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::PagePanel;
     explicit PagePanel(QWidget *parent = nullptr);
     void setPageCount(int count);
     int selectedPanelIndex() const { return currentIndex(); }
@@ -152,6 +158,7 @@ class Separator : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::Separator;
     explicit Separator(QWidget *parent = nullptr);
 
 protected:
@@ -163,6 +170,7 @@ class RectangleControl : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::Rectangle;
     explicit RectangleControl(QWidget *parent = nullptr);
     void setColours(Colour border, Colour fill);
     Colour borderColour() const { return m_border; }
@@ -172,8 +180,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Colour m_border = rgb(0x000000);
-    Colour m_fill = rgb(0xFFFFFF);
+    Colour m_border = kBlack;
+    Colour m_fill = kWhite;
 };
 
 // Shows a picture centred in its box.
@@ -181,6 +189,7 @@ class ImageViewer : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::ImageViewer;
     explicit ImageViewer(QWidget *parent = nullptr);
     void setImage(const Picture *picture);
     const Picture *image() const { return m_image; }
@@ -197,6 +206,7 @@ class ProgressWheel : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::ProgressWheel;
     explicit ProgressWheel(QWidget *parent = nullptr);
 
 protected:
@@ -209,6 +219,7 @@ class HtmlViewer : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr ControlKind kKind = ControlKind::HtmlViewer;
     explicit HtmlViewer(QWidget *parent = nullptr);
     ~HtmlViewer() override;
     void loadURL(const QString &url);

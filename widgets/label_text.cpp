@@ -6,7 +6,7 @@
 
 namespace ostrik {
 
-std::string textOf(const Label *label)
+const std::string &textOf(const Label *label)
 {
     return label->utf8Text();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "core/currency.h"
-#include "platform/qt_text.h"
-
-#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -11,12 +8,12 @@
 #include <string_view>
 
 // The two ways between a label's text and the core's numbers and texts: the core
-// reads and writes plain UTF-8 strings, labels hold QStrings.
+// reads and writes plain UTF-8 strings, which labels keep beside the text they show.
 namespace ostrik {
 
 class Label;
 
-std::string textOf(const Label *label);
+const std::string &textOf(const Label *label);
 
 // The number a label shows, read as the core reads every label text.
 double numberOf(const Label *label);
