@@ -1,8 +1,5 @@
 #include "core/compressor.h"
 
-#include "core/number_text.h"
-#include "core/rounding.h"
-
 namespace ostrik::core {
 
 std::optional<NoteValue> compressorNote(NoteFamily family, CompressorLabel label)
@@ -37,21 +34,6 @@ std::optional<NoteValue> compressorNote(NoteFamily family, CompressorLabel label
 double releaseSum(const NoteRow &row)
 {
     return (at(row, NoteValue::Garra) + at(row, NoteValue::SemiFusa)) + at(row, NoteValue::SemiCor);
-}
-
-CompressorTexts calculatedCompressorTexts(const NoteRow &straight,
-                                          const NoteRowTexts &straightTexts)
-{
-    CompressorTexts texts;
-    for (int i = 0; i < kCompressorLabelCount; ++i) {
-        const auto label = static_cast<CompressorLabel>(i);
-        if (const auto note = compressorNote(NoteFamily::Normal, label))
-            at(texts, label) = at(straightTexts, *note);
-    }
-    at(texts, CompressorLabel::Release4) = toText(releaseSum(straight));
-    at(texts, CompressorLabel::Hold2)
-        = toText(roundUpToHundredths(0.5 * at(straight, NoteValue::Garra)));
-    return texts;
 }
 
 CompressorTexts familyCompressorTexts(NoteFamily family, const NoteRowTexts &row,

@@ -4,7 +4,6 @@
 #include "core/note_types.h"
 
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +30,11 @@ enum class CompressorLabel : int {
 
 inline constexpr int kCompressorLabelCount = 12;
 
+constexpr int indexOf(CompressorLabel label)
+{
+    return static_cast<int>(label);
+}
+
 // Texts of the twelve labels, indexed by `CompressorLabel`.
 using CompressorTexts = std::array<std::string, kCompressorLabelCount>;
 
@@ -47,22 +51,9 @@ std::optional<NoteValue> compressorNote(NoteFamily family, CompressorLabel label
 // not rounded again, so the straight sum keeps the 1/16 note's third decimal.
 double releaseSum(const NoteRow &row);
 
-// What "Calculate" writes from the straight lengths: each label the text of its
-// note's length, Release4 the text of the release sum, Hold2 the 1/128 note halved
-// and rounded up to hundredths (which always gives the 1/256 note again). The texts
-// the table shows for the same lengths are passed in and reused.
-CompressorTexts calculatedCompressorTexts(const NoteRow &straight,
-                                          const NoteRowTexts &straightTexts);
-
 // What choosing a family copies: the texts of the family's note labels, unchanged,
 // and for Release4 the text of the family's Release4 holder.
 CompressorTexts familyCompressorTexts(NoteFamily family, const NoteRowTexts &row,
                                       std::string_view release4Holder);
-
-template<class Texts>
-constexpr auto &at(Texts &texts, CompressorLabel label)
-{
-    return texts[static_cast<std::size_t>(label)];
-}
 
 } // namespace ostrik::core

@@ -22,7 +22,7 @@ std::array<Currency, 4> harmonicSeries(Currency base, Currency fifth, Currency o
 
 HarmonicsNoteValues harmonicsNoteValues(Note note)
 {
-    const HarmonicsNote &row = kHarmonicsNotes[static_cast<std::size_t>(noteIndex(note))];
+    const HarmonicsNote &row = at(kHarmonicsNotes, note);
     return {row.base, halved(row.base), row.fifth, halved(row.fifth), row.name};
 }
 

@@ -5,25 +5,10 @@
 
 namespace ostrik::core {
 
-namespace {
-
-Currency readTempo(std::string_view tempoText)
-{
-    return Currency::fromDouble(val(tempoText));
-}
-
-} // namespace
-
 TempoCheck checkTempo(std::string_view tempoText)
 {
-    TempoCheck check{readTempo(tempoText)};
-    // Two tests, the upper one against the tempo as the lower one left it: a tempo
-    // replaced for being too small is not reported a second time.
-    if (check.tempo < Currency::fromInt(kMinTempo)) {
-        check.tempo = Currency::fromInt(kDefaultTempo);
-        check.rejected = true;
-    }
-    if (check.tempo > Currency::fromInt(kMaxTempo)) {
+    TempoCheck check{readCurrency(tempoText)};
+    if (check.tempo < Currency::fromInt(kMinTempo) || check.tempo > Currency::fromInt(kMaxTempo)) {
         check.tempo = Currency::fromInt(kDefaultTempo);
         check.rejected = true;
     }
@@ -32,7 +17,7 @@ TempoCheck checkTempo(std::string_view tempoText)
 
 bool hasTempo(std::string_view tempoText)
 {
-    return readTempo(tempoText) != Currency{};
+    return readCurrency(tempoText) != Currency{};
 }
 
 // Every line is one IEEE double operation after another in the written order, the
@@ -56,7 +41,7 @@ NoteLengths noteLengths(Currency tempo)
     // The straight 1/16 note alone keeps a third decimal.
     at(s, SemiCor) = roundUpToThousandths(at(s, Corchea) * 0.5);
     for (NoteValue note : {Fusa, SemiFusa, Garra, Extra1, Extra2}) {
-        const auto longer = static_cast<NoteValue>(noteIndex(note) - 1);
+        const auto longer = static_cast<NoteValue>(indexOf(note) - 1);
         at(s, note) = roundUpToHundredths(at(s, longer) * 0.5);
     }
 
@@ -65,7 +50,7 @@ NoteLengths noteLengths(Currency tempo)
     at(d, Redonda) = roundUpToHundredths((negra * 4.0) + at(s, Blanca));
     at(d, Blanca) = roundUpToHundredths(at(s, Blanca) + negra);
     at(d, Negra) = roundUpToHundredths(negra + at(s, Corchea));
-    for (int i = noteIndex(Corchea); i < kNoteValueCount; ++i) {
+    for (int i = indexOf(Corchea); i < kNoteValueCount; ++i) {
         const auto note = static_cast<NoteValue>(i);
         at(d, note) = roundUpToHundredths(at(d, static_cast<NoteValue>(i - 1)) * 0.5);
     }

@@ -4,7 +4,6 @@
 #include "core/note_types.h"
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -46,24 +45,5 @@ NoteLengths noteLengths(Currency tempo);
 
 // The label texts of the thirty lengths.
 NoteTableTexts noteTableTexts(const NoteLengths &lengths);
-
-constexpr int noteIndex(NoteValue note)
-{
-    return static_cast<int>(note);
-}
-
-// Element `note` of a row, whatever the row holds.
-template<class Row>
-constexpr auto &at(Row &row, NoteValue note)
-{
-    return row[static_cast<std::size_t>(noteIndex(note))];
-}
-
-// Row `family` of a table.
-template<class Table>
-constexpr auto &at(Table &table, NoteFamily family)
-{
-    return table[static_cast<std::size_t>(familyIndex(family))];
-}
 
 } // namespace ostrik::core

@@ -9,7 +9,7 @@ namespace ostrik::core {
 
 FrequencyNoteValues frequencyNoteValues(Note note)
 {
-    const Currency base = kFrequencyNotes[static_cast<std::size_t>(noteIndex(note))].base;
+    const Currency base = at(kFrequencyNotes, note).base;
     return {base, halved(base)};
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
+
 // The musical vocabulary the calculators share: the note families, the note values
 // of the note-duration table, the reverb's pre-delay modes and the panels' notes.
 namespace ostrik::core {
+
+// Only declared here: the main window's header includes this one, and Qt's moc stops
+// at the <compare> that currency.h needs.
+class Currency;
 
 // Which row of note lengths is in use. The values are the ones the program stores
 // and compares (1 straight, 2 dotted, 3 triplet).
@@ -10,11 +18,11 @@ enum class NoteFamily : int { Normal = 1, Dotted = 2, Triplet = 3 };
 
 inline constexpr int kNoteFamilyCount = 3;
 
-// Position of a family among the three, from 0.
-constexpr int familyIndex(NoteFamily family)
-{
-    return static_cast<int>(family) - 1;
-}
+inline constexpr std::array kNoteFamilies{NoteFamily::Normal, NoteFamily::Dotted,
+                                          NoteFamily::Triplet};
+
+// The family that a stored family number names; nullopt for any other number.
+std::optional<NoteFamily> noteFamilyOf(Currency stored);
 
 // The ten note values of the note-duration table, from the whole note down to the
 // 1/512 note, named after their label stems.
@@ -45,10 +53,40 @@ enum class Note : int { A, ASharp, B, C, CSharp, D, DSharp, E, F, FSharp, G, GSh
 
 inline constexpr int kNoteCount = 12;
 
-// Position of a note's box in its panel, from 0.
-constexpr int noteIndex(Note note)
+// Where a value stands, from 0, in an array indexed by its enumeration. The families
+// are stored from 1, so theirs is one less.
+constexpr int indexOf(NoteFamily family)
+{
+    return static_cast<int>(family) - 1;
+}
+constexpr int indexOf(NoteValue note)
 {
     return static_cast<int>(note);
+}
+constexpr int indexOf(PreDelayMode mode)
+{
+    return static_cast<int>(mode);
+}
+constexpr int indexOf(Note note)
+{
+    return static_cast<int>(note);
+}
+
+// The element of `array` that stands for `key`, for any enumeration with an `indexOf`.
+template<class Array, class Key>
+constexpr auto at(Array &array, Key key) -> decltype(array[std::size_t(indexOf(key))])
+{
+    return array[std::size_t(indexOf(key))];
+}
+
+// The names the panels and the main window know the positions by.
+constexpr int familyIndex(NoteFamily family)
+{
+    return indexOf(family);
+}
+constexpr int noteIndex(Note note)
+{
+    return indexOf(note);
 }
 
 } // namespace ostrik::core

@@ -188,4 +188,9 @@ double val(std::string_view text)
     return negative ? -result : result;
 }
 
+Currency readCurrency(std::string_view text)
+{
+    return Currency::fromDouble(val(text));
+}
+
 } // namespace ostrik::core

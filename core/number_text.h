@@ -1,6 +1,6 @@
 #pragma once
 
-#include "currency.h"
+#include "core/currency.h"
 
 #include <string>
 #include <string_view>
@@ -20,5 +20,9 @@ std::string toText(Currency value);
 // is read ("12a" reads 12). Text without such a prefix, "inf", "nan", hex forms and
 // any non-finite result read 0: the result is always finite.
 double val(std::string_view text);
+
+// A label's text as a number to the nearest ten-thousandth: the text read with `val`.
+// A text that is not a number reads 0.
+Currency readCurrency(std::string_view text);
 
 } // namespace ostrik::core

@@ -68,7 +68,7 @@ template<class Row, std::size_t Count>
 constexpr bool inBoxOrder(const std::array<Row, Count> &rows)
 {
     for (std::size_t i = 0; i < Count; ++i) {
-        if (static_cast<std::size_t>(noteIndex(rows[i].note)) != i)
+        if (static_cast<std::size_t>(indexOf(rows[i].note)) != i)
             return false;
     }
     return true;

@@ -2,15 +2,16 @@
 
 #include "core/number_text.h"
 
+#include <optional>
+
 namespace ostrik::core {
 
 namespace {
 
-// A label's number: its text read with `val`, to the nearest ten-thousandth, so that
-// a shown 0.57 is 0.57 and not 0.5699.
+// A label's number, so that a shown 0.57 is 0.57 and not 0.5699.
 Currency number(const NoteRowTexts &row, NoteValue note)
 {
-    return Currency::fromDouble(val(at(row, note)));
+    return readCurrency(at(row, note));
 }
 
 } // namespace
@@ -18,8 +19,10 @@ Currency number(const NoteRowTexts &row, NoteValue note)
 PreDelayTexts preDelayTexts(const NoteRowTexts &row)
 {
     PreDelayTexts texts;
-    for (int i = 0; i < kPreDelayModeCount; ++i)
-        texts[static_cast<std::size_t>(i)] = at(row, preDelayNote(static_cast<PreDelayMode>(i)));
+    for (int i = 0; i < kPreDelayModeCount; ++i) {
+        const auto mode = static_cast<PreDelayMode>(i);
+        at(texts, mode) = at(row, preDelayNote(mode));
+    }
     return texts;
 }
 
@@ -100,15 +103,6 @@ ReverbRows recomputeReverbTimes(NoteFamily family, PreDelayMode mode, const Note
         }
     }
     return rows;
-}
-
-std::optional<NoteFamily> noteFamilyOf(Currency stored)
-{
-    for (NoteFamily family : {NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet}) {
-        if (stored == Currency::fromInt(static_cast<int>(family)))
-            return family;
-    }
-    return std::nullopt;
 }
 
 } // namespace ostrik::core

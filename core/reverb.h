@@ -5,8 +5,6 @@
 #include "core/note_types.h"
 
 #include <array>
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +27,11 @@ enum class ReverbRow : int {
 
 inline constexpr int kReverbRowCount = 8;
 
+constexpr int indexOf(ReverbRow row)
+{
+    return static_cast<int>(row);
+}
+
 // What a row shows where its mode has no value for it.
 inline constexpr std::string_view kNoDataText = "NO DATA!";
 
@@ -47,7 +50,7 @@ constexpr NoteValue preDelayNote(PreDelayMode mode)
     using enum NoteValue;
     constexpr std::array<NoteValue, kPreDelayModeCount> notes
         = {Extra1, Garra, SemiFusa, Fusa, SemiCor, Corchea};
-    return notes[static_cast<std::size_t>(mode)];
+    return at(notes, mode);
 }
 
 // The six pre-delay texts, indexed by `PreDelayMode`: copies of the family's labels.
@@ -64,15 +67,5 @@ EarlyReflectionTexts earlyReflectionTexts(const NoteRowTexts &row);
 // family's note-duration labels as they stand (read with `val`; a text that is not a
 // number counts as 0), in Currency.
 ReverbRows recomputeReverbTimes(NoteFamily family, PreDelayMode mode, const NoteRowTexts &row);
-
-// The family that the stored family number names; nullopt for any other number,
-// for which nothing is recomputed.
-std::optional<NoteFamily> noteFamilyOf(Currency stored);
-
-template<class Rows>
-constexpr auto &at(Rows &rows, ReverbRow row)
-{
-    return rows[static_cast<std::size_t>(row)];
-}
 
 } // namespace ostrik::core

@@ -55,8 +55,6 @@ constexpr std::array<FamilyControls, core::kNoteFamilyCount> kFamilies{{
      &Principal::Release4TVarTXT, false},
 }};
 
-constexpr std::array kAllFamilies{NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet};
-
 const FamilyControls &controlsOf(NoteFamily family)
 {
     return kFamilies[std::size_t(core::familyIndex(family))];
@@ -85,7 +83,7 @@ void Principal::Calcular_Pressed()
         control->setEnabled(true);
 
     const core::Calculation calculation = core::calculate(check.tempo);
-    for (NoteFamily family : kAllFamilies) {
+    for (NoteFamily family : core::kNoteFamilies) {
         setTexts(noteLabels(family), at(calculation.notes, family));
         setText((this->*controlsOf(family).release4Holder)(),
                 at(calculation.release4Holders, family));
@@ -121,7 +119,7 @@ void Principal::SelectNoteFamily(NoteFamily family)
 void Principal::showNoteFamily(NoteFamily family)
 {
     showNotePage(family);
-    for (NoteFamily each : kAllFamilies) {
+    for (NoteFamily each : core::kNoteFamilies) {
         const FamilyControls &f = controlsOf(each);
         const bool chosen = each == family;
         (this->*f.button)()->setBackdrop(picture(chosen ? f.selected : f.rest));
@@ -133,7 +131,7 @@ void Principal::showNoteFamily(NoteFamily family)
 void Principal::showNotePage(NoteFamily family)
 {
     PanelNotas()->setSelectedPanelIndex(core::familyIndex(family));
-    for (NoteFamily each : kAllFamilies)
+    for (NoteFamily each : core::kNoteFamilies)
         (this->*controlsOf(each).marker)()->setVisible(each == family);
 }
 

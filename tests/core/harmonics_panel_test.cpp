@@ -77,7 +77,7 @@ TEST(HarmonicsTables, BasesDifferFromTheFrequencyPanelsInCSharpEAndG)
         SCOPED_TRACE(note.name);
         const bool differs
             = note.note == Note::CSharp || note.note == Note::E || note.note == Note::G;
-        const Currency other = kFrequencyNotes[static_cast<std::size_t>(noteIndex(note.note))].base;
+        const Currency other = at(kFrequencyNotes, note.note).base;
         EXPECT_EQ(note.base.raw() - other.raw(), differs ? 1 : 0);
     }
 }
@@ -169,9 +169,7 @@ const HarmonicsCase kHarmonicsCases[] = {
     {"GSharp2First", Note::GSharp, 2, kFirst, {c(207.66), c(415.31), c(622.26), c(830.61)}},
 };
 
-class HarmonicsWorkedValues : public ::testing::TestWithParam<HarmonicsCase>
-{
-};
+using HarmonicsWorkedValues = TableTest<HarmonicsCase>;
 
 TEST_P(HarmonicsWorkedValues, ShowsTheFourHarmonics)
 {
@@ -179,7 +177,7 @@ TEST_P(HarmonicsWorkedValues, ShowsTheFourHarmonics)
     EXPECT_EQ(shown(t.note, t.box, t.system).Armo, t.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsWorkedValues, ::testing::ValuesIn(kHarmonicsCases),
+INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsWorkedValues, rowsOf(kHarmonicsCases),
                          ostrik::core::test::CaseName());
 
 TEST(HarmonicsStart, OpensOnAInBoxZeroShowingTheFourStartValues)

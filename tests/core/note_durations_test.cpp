@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 
 namespace ostrik::core {
@@ -22,14 +21,7 @@ struct TempoCase
     bool rejected;
 };
 
-std::ostream &operator<<(std::ostream &os, const TempoCase &c)
-{
-    return os << c.name;
-}
-
-class TempoField : public ::testing::TestWithParam<TempoCase>
-{
-};
+using TempoField = test::TableTest<TempoCase>;
 
 TEST_P(TempoField, AcceptsThirtyToThreeHundredElseFallsBackTo120)
 {
@@ -61,7 +53,7 @@ const TempoCase kTempoCases[] = {
     {"fraction", "120.5", 120.5, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, TempoField, ::testing::ValuesIn(kTempoCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Texts, TempoField, test::rowsOf(kTempoCases), test::CaseName());
 
 // A family switch asks only whether the field reads as something other than 0.
 TEST(TempoField, FamilySwitchFindsATempoUnlessTheFieldReadsZero)
@@ -85,19 +77,12 @@ struct TableCase
     TableColumns table;
 };
 
-std::ostream &operator<<(std::ostream &os, const TableCase &c)
-{
-    return os << c.name;
-}
-
-class NoteTable : public ::testing::TestWithParam<TableCase>
-{
-};
+using NoteTable = test::TableTest<TableCase>;
 
 TEST_P(NoteTable, ShowsTheWorkedLengths)
 {
     const TableCase &c = GetParam();
-    const NoteTableTexts texts = noteTableTexts(noteLengths(checkTempo(c.tempoText).tempo));
+    const NoteTableTexts texts = test::calculatedTable(c.tempoText);
     for (std::size_t note = 0; note < kNoteValueCount; ++note) {
         for (std::size_t family = 0; family < kNoteFamilyCount; ++family) {
             EXPECT_EQ(texts[family][note], c.table[note][family])
@@ -172,14 +157,13 @@ const TableCase kTableCases[] = {
        {"8.23", "12.34", "2.75"}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(WorkedTables, NoteTable, ::testing::ValuesIn(kTableCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(WorkedTables, NoteTable, test::rowsOf(kTableCases), test::CaseName());
 
 // A fractional tempo is valid when the field holds one: the straight 1/16 note then
 // shows its third decimal.
 TEST(NoteTable, FractionalTempo)
 {
-    const NoteTableTexts texts = noteTableTexts(noteLengths(checkTempo("120.5").tempo));
+    const NoteTableTexts texts = test::calculatedTable("120.5");
     const NoteRowTexts &straight = at(texts, NoteFamily::Normal);
     EXPECT_EQ(at(straight, NoteValue::Negra), "497.93");
     EXPECT_EQ(at(straight, NoteValue::Redonda), "1991.72");
@@ -206,7 +190,7 @@ TEST(NoteTableSweep, EveryWholeTempoGivesTextsThatReadBackAsTheLengths)
         SCOPED_TRACE(bpm);
         const NoteLengths lengths = noteLengths(Currency::fromInt(bpm));
         const NoteTableTexts texts = noteTableTexts(lengths);
-        for (NoteFamily family : {NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet}) {
+        for (NoteFamily family : kNoteFamilies) {
             const NoteRow &row = at(lengths, family);
             for (int i = 0; i < kNoteValueCount; ++i) {
                 const auto note = static_cast<NoteValue>(i);
@@ -231,8 +215,7 @@ TEST(NoteTableSweep, EveryWholeTempoGivesTextsThatReadBackAsTheLengths)
             const auto note = static_cast<NoteValue>(i);
             const double exact = exactWhole / static_cast<double>(1 << i);
             const double factors[] = {1.0, 1.5, 1.0 / 3.0};
-            for (NoteFamily family :
-                 {NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet}) {
+            for (NoteFamily family : kNoteFamilies) {
                 const double expected = exact * factors[familyIndex(family)];
                 const double value = at(at(lengths, family), note);
                 EXPECT_GT(value, expected - 1e-3) << i << " family " << familyIndex(family);

@@ -132,9 +132,7 @@ const FrequencyCase kFrequencyCases[] = {
     {"ASharp8Second", Note::ASharp, 8, kSecond, c(7458.64), "7458.64"},
 };
 
-class FrequencyWorkedValues : public ::testing::TestWithParam<FrequencyCase>
-{
-};
+using FrequencyWorkedValues = TableTest<FrequencyCase>;
 
 TEST_P(FrequencyWorkedValues, ShowsTheFrequencyAndItsText)
 {
@@ -144,7 +142,7 @@ TEST_P(FrequencyWorkedValues, ShowsTheFrequencyAndItsText)
     EXPECT_EQ(result.text, t.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FrequencyWorkedValues, ::testing::ValuesIn(kFrequencyCases),
+INSTANTIATE_TEST_SUITE_P(Cases, FrequencyWorkedValues, rowsOf(kFrequencyCases),
                          ostrik::core::test::CaseName());
 
 TEST(FrequencyStart, OpensOnAInBoxZeroShowing55)

@@ -241,7 +241,7 @@ TEST(RoundTrip, CurrencyThroughText)
            kRawMax, kRawMin};
     for (std::int64_t r : raws) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Currency::fromDouble(val(toText(raw(r)))), raw(r));
+        EXPECT_EQ(readCurrency(toText(raw(r))), raw(r));
     }
 }
 
@@ -251,7 +251,7 @@ TEST(RoundTrip, CurrencyThroughDoubleText)
     const std::int64_t raws[] = {1, -1, 412035, 1648138, 1666666, 78125, 9999999999};
     for (std::int64_t r : raws) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Currency::fromDouble(val(toText(raw(r).toDouble()))), raw(r));
+        EXPECT_EQ(readCurrency(toText(raw(r).toDouble())), raw(r));
     }
 }
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace ostrik::core {
 namespace {
@@ -18,16 +18,15 @@ namespace {
 using enum NoteFamily;
 using enum PreDelayMode;
 
-constexpr NoteFamily kFamilies[] = {Normal, Dotted, Triplet};
 constexpr PreDelayMode kModes[] = {VeryFast, FastI, FastII, Half, Slow, VerySlow};
 
 // In the order of `ReverbRow`: VeryLongReverb_1, Cuadrada_Reverb_1, Redonda_Reverb_1,
 // Blanca_Reverb_1, Negra_Reverb_1, Corchea_Reverb_1, Sala_Reverb_1, Sala_Reverb_2.
-using RowTexts = std::array<const char *, kReverbRowCount>;
+using RowTexts = std::array<std::string_view, kReverbRowCount>;
 
 NoteRowTexts rowAt(const char *tempoText, NoteFamily family)
 {
-    const NoteTableTexts table = noteTableTexts(noteLengths(checkTempo(tempoText).tempo));
+    const NoteTableTexts table = test::calculatedTable(tempoText);
     return at(table, family);
 }
 
@@ -50,14 +49,7 @@ struct ReverbCase
     RowTexts expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const ReverbCase &c)
-{
-    return os << c.name;
-}
-
-class ReverbTimes : public ::testing::TestWithParam<ReverbCase>
-{
-};
+using ReverbTimes = test::TableTest<ReverbCase>;
 
 TEST_P(ReverbTimes, WorkedRows)
 {
@@ -65,7 +57,7 @@ TEST_P(ReverbTimes, WorkedRows)
     expectRows(recomputeReverbTimes(c.family, c.mode, rowAt(c.tempoText, c.family)), c.expected);
 }
 
-constexpr const char *kNo = "NO DATA!";
+constexpr std::string_view kNo = kNoDataText;
 
 const ReverbCase kReverbCases[] = {
     // Every family and mode at 120 BPM.
@@ -209,10 +201,9 @@ const ReverbCase kReverbCases[] = {
      {"14985.35", "7485.35", "3735.35", "1860.35", "922.85", "454.1", "102.54", "219.725"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(WorkedValues, ReverbTimes, ::testing::ValuesIn(kReverbCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(WorkedValues, ReverbTimes, test::rowsOf(kReverbCases), test::CaseName());
 
-// --- Rows the Parts leave without a value ------------------------------------------
+// --- Rows without a value ----------------------------------------------------------
 
 bool hasNoData(NoteFamily family, PreDelayMode mode, ReverbRow row)
 {
@@ -228,7 +219,7 @@ TEST(ReverbTimes, LaidOutZerosGiveZeroRows)
 {
     NoteRowTexts zeros;
     zeros.fill("0");
-    for (NoteFamily family : kFamilies) {
+    for (NoteFamily family : kNoteFamilies) {
         for (PreDelayMode mode : kModes) {
             SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(family) << " mode "
                                             << static_cast<int>(mode));
@@ -262,7 +253,7 @@ TEST(ReverbSweep, EveryTempoFamilyAndMode)
     for (int bpm = kMinTempo; bpm <= kMaxTempo; ++bpm) {
         SCOPED_TRACE(bpm);
         const NoteTableTexts table = noteTableTexts(noteLengths(Currency::fromInt(bpm)));
-        for (NoteFamily family : kFamilies) {
+        for (NoteFamily family : kNoteFamilies) {
             const NoteRowTexts &notes = at(table, family);
             const PreDelayTexts preDelays = preDelayTexts(notes);
             // What the five rows that every mode shares add up to with the pre-delay.
@@ -271,8 +262,7 @@ TEST(ReverbSweep, EveryTempoFamilyAndMode)
                 SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(family) << " mode "
                                                 << static_cast<int>(mode));
                 const ReverbRows rows = recomputeReverbTimes(family, mode, notes);
-                const Currency p
-                    = Currency::fromDouble(val(preDelays[static_cast<std::size_t>(mode)]));
+                const Currency p = readCurrency(at(preDelays, mode));
                 for (int i = 0; i < kReverbRowCount; ++i) {
                     const auto row = static_cast<ReverbRow>(i);
                     const std::string &text = at(rows.texts, row);
@@ -281,7 +271,7 @@ TEST(ReverbSweep, EveryTempoFamilyAndMode)
                         EXPECT_EQ(text, kNoDataText) << i;
                         continue;
                     }
-                    const Currency value = Currency::fromDouble(val(text));
+                    const Currency value = readCurrency(text);
                     EXPECT_EQ(toText(value), text) << i; // reads back as itself
                     EXPECT_GT(value, Currency{}) << i; // every pre-delay is shorter
                     if (i <= static_cast<int>(ReverbRow::Negra_Reverb_1)) {
@@ -311,7 +301,7 @@ TEST(ReverbSweep, DottedAndTripletFirstRoomsGetTwentyMore)
                 const NoteRowTexts &notes = at(table, family);
                 const auto room = [&](NoteFamily rule) {
                     const ReverbRows rows = recomputeReverbTimes(rule, mode, notes);
-                    return Currency::fromDouble(val(at(rows.texts, ReverbRow::Sala_Reverb_1)));
+                    return readCurrency(at(rows.texts, ReverbRow::Sala_Reverb_1));
                 };
                 EXPECT_EQ(room(family) - room(Normal), Currency::fromInt(20)) << bpm;
             }

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,14 +57,7 @@ struct CalculateCase
     SectionTexts sections;
 };
 
-std::ostream &operator<<(std::ostream &os, const CalculateCase &c)
-{
-    return os << c.name;
-}
-
-class Calculate : public ::testing::TestWithParam<CalculateCase>
-{
-};
+using Calculate = test::TableTest<CalculateCase>;
 
 TEST_P(Calculate, FillsTheSectionsFromTheStraightFamily)
 {
@@ -119,8 +111,7 @@ const CalculateCase kCalculateCases[] = {
       {"7.33", "14.65", "29.3", "58.6", "117.19", "234.375"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(WorkedValues, Calculate, ::testing::ValuesIn(kCalculateCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(WorkedValues, Calculate, test::rowsOf(kCalculateCases), test::CaseName());
 
 // --- Choosing a family -------------------------------------------------------------------
 
@@ -132,14 +123,7 @@ struct FamilyCase
     SectionTexts sections;
 };
 
-std::ostream &operator<<(std::ostream &os, const FamilyCase &c)
-{
-    return os << c.name;
-}
-
-class ChooseFamily : public ::testing::TestWithParam<FamilyCase>
-{
-};
+using ChooseFamily = test::TableTest<FamilyCase>;
 
 TEST_P(ChooseFamily, RefillsTheSectionsFromTheFamilysLabels)
 {
@@ -190,8 +174,7 @@ const FamilyCase kFamilyCases[] = {
       {"0", "0", "0", "0", "0", "0"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(WorkedValues, ChooseFamily, ::testing::ValuesIn(kFamilyCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(WorkedValues, ChooseFamily, test::rowsOf(kFamilyCases), test::CaseName());
 
 // --- Every whole tempo -----------------------------------------------------------------
 
@@ -231,12 +214,12 @@ TEST(CalculateSweep, InvariantsAtEveryWholeTempo)
         const std::string &extra1 = at(at(c.notes, Normal), NoteValue::Extra1);
         EXPECT_EQ(at(s.compressor, CompressorLabel::Hold2), extra1);
         EXPECT_EQ(at(s.compressor, CompressorLabel::Ataque1), extra1);
-        EXPECT_EQ(s.preDelays[static_cast<std::size_t>(PreDelayMode::VeryFast)], extra1);
+        EXPECT_EQ(at(s.preDelays, PreDelayMode::VeryFast), extra1);
         EXPECT_EQ(s.earlyReflections[1], extra1);
         EXPECT_EQ(at(c.release4Holders, Normal), at(s.compressor, CompressorLabel::Release4));
 
         // The unrounded release sums read back as the sums, to the Double's precision.
-        for (NoteFamily family : {Normal, Dotted, Triplet}) {
+        for (NoteFamily family : kNoteFamilies) {
             const double sum = releaseSum(at(lengths, family));
             EXPECT_NEAR(val(at(c.release4Holders, family)), sum, sum * 1e-14);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "core/note_durations.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ostrik::core {
@@ -74,6 +76,12 @@ inline Currency raw(std::int64_t tenThousandths)
 inline Currency c(double value)
 {
     return Currency::fromDouble(value);
+}
+
+// The note-duration labels' texts after "Calculate" with `tempoText` in the tempo field.
+inline NoteTableTexts calculatedTable(std::string_view tempoText)
+{
+    return noteTableTexts(noteLengths(checkTempo(tempoText).tempo));
 }
 
 } // namespace ostrik::core::test

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace ostrik::core {
 namespace {
 
@@ -16,14 +14,7 @@ struct CopyCase
     const char *clipboard;
 };
 
-std::ostream &operator<<(std::ostream &os, const CopyCase &c)
-{
-    return os << c.name;
-}
-
-class CopyLabelValue : public ::testing::TestWithParam<CopyCase>
-{
-};
+using CopyLabelValue = test::TableTest<CopyCase>;
 
 TEST_P(CopyLabelValue, PutsTheLabelsNumberAsCurrencyText)
 {
@@ -47,8 +38,7 @@ const CopyCase kCopyCases[] = {
     {"leading_number", "12a", "12"},
 };
 
-INSTANTIATE_TEST_SUITE_P(LabelTexts, CopyLabelValue, ::testing::ValuesIn(kCopyCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(LabelTexts, CopyLabelValue, test::rowsOf(kCopyCases), test::CaseName());
 
 } // namespace
 } // namespace ostrik::core
