@@ -9,9 +9,6 @@
 #include "widgets/image_radio_group.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QEvent>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,23 +34,6 @@ inline void pressAll(const ostrik::ControlHost *host, std::initializer_list<cons
     }
 }
 
-// The pointer moves over a control, no button held. Sent to the control itself:
-// the platform drops a move to where the pointer already is, which a fresh panel
-// at the same place on the screen as an earlier one would be.
-inline void moveOver(QWidget *control, QPoint pos = QPoint(8, 8))
-{
-    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(control->mapToGlobal(pos)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &event);
-}
-
-// The pointer leaves a control.
-inline void leave(QWidget *control)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(control, &event);
-}
-
 inline bool showsOn(const ostrik::Canvas *box)
 {
     return box->backdrop() == ostrik::Pictures::CheckON();
@@ -77,11 +57,6 @@ inline bool allBoxesOff(const ostrik::ControlHost *host)
             box && box->width() == 16 && box->backdrop() != ostrik::Pictures::CheckOFF())
             return false;
     return true;
-}
-
-inline std::string clipboardText()
-{
-    return QApplication::clipboard()->text().toStdString();
 }
 
 inline std::string shownText(const ostrik::Label *label)
