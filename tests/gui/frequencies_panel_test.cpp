@@ -150,12 +150,8 @@ TEST_F(FrequencyPanel, APressMovesOnlyItsOwnGroupsChoice)
 
 TEST_F(FrequencyPanel, BoxesShowThePointingHand)
 {
-    for (const char *name :
-         {"Check_NOTA_A", "Check_NOTA_GS", "Check_Octave_8", "Radio_Sistema_2"}) {
-        QWidget *box = controlNamed(&panel, name);
-        moveOver(box);
-        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
-    }
+    expectPointingHandOver(&panel,
+                           {"Check_NOTA_A", "Check_NOTA_GS", "Check_Octave_8", "Radio_Sistema_2"});
 }
 
 TEST_F(FrequencyPanel, APressOnTheFrequencyCopiesIt)

@@ -220,12 +220,8 @@ TEST_F(HarmonicsPanel, ANoteStoresItsHalvesForTheSecondNumbering)
 
 TEST_F(HarmonicsPanel, BoxesShowThePointingHand)
 {
-    for (const char *name : {"Check_NOTA_A_Armo", "Check_Octave_5_Armo", "Check_NOTA_GS_Armo",
-                             "Radio_Sistema_1_Armo"}) {
-        QWidget *box = controlNamed(&panel, name);
-        moveOver(box);
-        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
-    }
+    expectPointingHandOver(&panel, {"Check_NOTA_A_Armo", "Check_Octave_5_Armo",
+                                    "Check_NOTA_GS_Armo", "Radio_Sistema_1_Armo"});
 }
 
 TEST_F(HarmonicsPanel, TheNoteNameHighlightsTheFirstHarmonicWhileThePointerIsOverIt)

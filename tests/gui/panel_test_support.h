@@ -9,6 +9,7 @@
 #include "widgets/image_radio_group.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,17 @@ inline void pressAll(const ostrik::ControlHost *host, std::initializer_list<cons
     for (const char *name : names) {
         SCOPED_TRACE(name);
         press(controlNamed(host, QString::fromUtf8(name)));
+    }
+}
+
+// The pointer over each named control of a host shows the pointing hand.
+inline void expectPointingHandOver(const ostrik::ControlHost *host,
+                                   std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        QWidget *box = controlNamed(host, name);
+        moveOver(box);
+        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
     }
 }
 
