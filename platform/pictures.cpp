@@ -14,6 +14,14 @@
 
 namespace ostrik {
 
+std::array<QString, 3> fileNames(PictureId id)
+{
+    const QDir folder(pictureFolder());
+    const QString name = QString::fromLatin1(kPictureNames[std::size_t(id)]);
+    return {folder.filePath(name + ".png"), folder.filePath(name + "@2x.png"),
+            folder.filePath(name + "@3x.png")};
+}
+
 namespace {
 
 constexpr int kPictureCount = int(kPictureNames.size());
@@ -34,16 +42,6 @@ QString &folderOverride()
 {
     static QString folder;
     return folder;
-}
-
-// The files of a picture: the normal resolution first, then the double and triple
-// resolution variants.
-std::array<QString, 3> fileNames(PictureId id)
-{
-    const QDir folder(pictureFolder());
-    const QString name = QString::fromLatin1(kPictureNames[std::size_t(id)]);
-    return {folder.filePath(name + ".png"), folder.filePath(name + "@2x.png"),
-            folder.filePath(name + "@3x.png")};
 }
 
 // A picture is there when the header of its normal-resolution file reads; its

@@ -103,6 +103,10 @@ OSTRIK_PICTURES(OSTRIK_PICTURE_GETTER)
 QString pictureFolder();
 void setPictureFolder(const QString &folder);
 
+// The files of a picture in that folder: the normal resolution first, then the double
+// and triple resolution variants.
+std::array<QString, 3> fileNames(PictureId id);
+
 // How many times the file of a picture has been read (successfully or not).
 int pictureLoadCount(PictureId id);
 

@@ -8,10 +8,10 @@
 // Each window's title names its floor ("Bare", "Label", "Widgets").
 
 #include "main_window/principal_layout.h"
+#include "platform/pictures.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,17 +52,17 @@ private:
     QPixmap m_pixmap;
 };
 
-QString pictureFile(const QString &folder, ostrik::PictureId id)
+// The normal-resolution file of a picture in the folder set by setPictureFolder.
+QString pictureFile(ostrik::PictureId id)
 {
     if (id == ostrik::PictureId::None)
         return {};
-    return QDir(folder).filePath(QString::fromLatin1(ostrik::kPictureNames[std::size_t(id)])
-                                 + ".png");
+    return ostrik::fileNames(id)[0];
 }
 
 // Ostrik's controls as plain widgets: same classes where Qt has them, same places,
 // texts and pictures, nothing bound.
-void buildWidgets(QWidget *window, const QString &folder)
+void buildWidgets(QWidget *window)
 {
     const auto &table = kPrincipalControls;
     std::vector<QWidget *> made(table.size(), nullptr);
@@ -112,7 +112,7 @@ void buildWidgets(QWidget *window, const QString &folder)
         }
         case ostrik::ControlKind::Canvas:
         case ostrik::ControlKind::ImageViewer:
-            w = new PictureBox(parent, pictureFile(folder, row.picture));
+            w = new PictureBox(parent, pictureFile(row.picture));
             break;
         default:
             w = new QWidget(parent);
@@ -171,9 +171,9 @@ int main(int argc, char **argv)
         return app.exec();
     }
     if (std::strcmp(mode, "widgets") == 0 && argc > 2) {
-        const QString folder = QString::fromLocal8Bit(argv[2]);
-        Window window("Widgets", pictureFile(folder, ostrik::PictureId::FONDO));
-        buildWidgets(&window, folder);
+        ostrik::setPictureFolder(QString::fromLocal8Bit(argv[2]));
+        Window window("Widgets", pictureFile(ostrik::PictureId::FONDO));
+        buildWidgets(&window);
         window.show();
         return app.exec();
     }

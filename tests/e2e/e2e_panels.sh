@@ -7,6 +7,8 @@
 # usage: e2e_panels.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=main_window.sh
+source "$(dirname "$0")/main_window.sh"
 
 # Both panels stand at 31, 451 in the window; the tabs of their pages above them.
 PANEL_X=31
@@ -20,43 +22,19 @@ press()
     e2e_click $((PANEL_X + $1 + 8)) $((PANEL_Y + $2 + 8))
 }
 
-# frequency_is TEXT: a click on the frequency (412, 257, 117 x 20) copies TEXT.
+# frequency_is TEXT: a click on the frequency copies TEXT.
 frequency_is()
 {
-    printf '' | timeout 5 xclip -selection clipboard
-    e2e_click $((PANEL_X + 412 + 100)) $((PANEL_Y + 257 + 10))
-    e2e_wait_clipboard "$1"
-    e2e_log "the frequency reads $1"
+    expect_copy FRECUENCIA_NOTA "$1"
 }
 
 # harmonics_are H1 H2 H3 H4: clicks on the four harmonic labels of the main window copy them.
 harmonics_are()
 {
-    local at=("388 547" "388 583" "511 547" "511 583") i x y
-    for i in 0 1 2 3; do
-        read -r x y <<<"${at[$i]}"
-        printf '' | timeout 5 xclip -selection clipboard
-        e2e_click $((x + 40)) $((y + 10))
-        e2e_wait_clipboard "${@:$((i + 1)):1}"
+    local i
+    for i in 1 2 3 4; do
+        expect_copy "Armonico$i" "${!i}"
     done
-    e2e_log "the harmonics read $*"
-}
-
-# crop NAME X Y W H: saves a region of a fresh screenshot as NAME.png and prints its path.
-crop()
-{
-    local shot file=$E2E_WORK/$1.png
-    shot=$(e2e_screenshot "e2e_panels-$1")
-    convert "$shot" -crop "$4x$5+$2+$3" +repage "$file"
-    echo "$file"
-}
-
-# ink_near FILE R G B: the distance of the pixel of FILE closest to the colour.
-ink_near()
-{
-    convert "$1" -depth 8 txt:- | awk -v r="$2" -v g="$3" -v b="$4" -F'[ ,:()]+' '
-        NR > 1 { d = ($3-r)^2 + ($4-g)^2 + ($5-b)^2; if (min == "" || d < min) min = d }
-        END { print int(sqrt(min)) }'
 }
 
 e2e_start_ostrik
@@ -102,11 +80,11 @@ harmonics_are 55 110 164.82 220
 
 # The pointer over the note name turns the first harmonic green, away from it orange again.
 xdo mousemove --window "$E2E_WID" --sync "${NOTE_NAME[@]}"
-green=$(ink_near "$(crop hovered "${FIRST[@]}")" 0 153 0)
-((green <= 60)) || e2e_fail "over the note name the first harmonic is not green (closest $green)"
+SHOT=$(e2e_screenshot e2e_panels-hovered)
+expect_ink "the first harmonic with the pointer over the note name" "${FIRST[@]}" 0 153 0
 xdo mousemove --window "$E2E_WID" --sync 300 300
-orange=$(ink_near "$(crop left "${FIRST[@]}")" 255 146 0)
-((orange <= 60)) || e2e_fail "away from the note name the first harmonic is not orange (closest $orange)"
+SHOT=$(e2e_screenshot e2e_panels-left)
+expect_ink "the first harmonic with the pointer away" "${FIRST[@]}" 255 146 0
 e2e_log "the note name highlights the first harmonic while the pointer is over it"
 
 e2e_quit

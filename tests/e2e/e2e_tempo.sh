@@ -57,7 +57,7 @@ e2e_key ctrl+a
 e2e_type "12345"
 expect_field "123"
 for paste in 1 2; do
-    head -c 5000 /dev/zero | tr '\0' 7 | timeout 5 xclip -selection clipboard
+    e2e_set_clipboard "$(printf '7%.0s' {1..5000})"
     e2e_key ctrl+a ctrl+v
     expect_field "123"
     e2e_log "long paste $paste refused"

@@ -81,15 +81,16 @@ e2e_start_ostrik()
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
 }
 
-# e2e_wait_window TITLE [SECONDS]: waits (default 15 s) for a visible window titled TITLE and
-# prints its X window id. xdotool gives up at once when a window it looks at disappears
-# during its search (the web engine makes and drops windows of its own), so it is asked
-# again until the time is up.
+# e2e_wait_window TITLE [SECONDS] [SKIP-WID]: waits (default 15 s) for a visible window titled
+# TITLE, other than the window SKIP-WID, and prints its X window id. xdotool gives up at once
+# when a window it looks at disappears during its search (the web engine makes and drops
+# windows of its own), so it is asked again until the time is up.
 e2e_wait_window()
 {
     local wid="" deadline=$((SECONDS + ${2:-15}))
     while ((SECONDS <= deadline)); do
-        wid=$(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        wid=$(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
+            grep -vx -- "${3:-}" | head -n 1) || true
         [[ -n $wid ]] && break
         sleep 0.1
     done
@@ -114,10 +115,12 @@ e2e_geometry()
         /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
-# e2e_click_in WID X Y: a left click at (X, Y) in the window WID.
+# e2e_click_in WID X Y: a left click at (X, Y) in the window WID, in the window's own
+# coordinates: with E2E_SCALE set they are multiplied by it into the screen's pixels.
 e2e_click_in()
 {
-    xdo mousemove --window "$1" --sync "$2" "$3" click 1
+    local k=${E2E_SCALE:-1}
+    xdo mousemove --window "$1" --sync $(($2 * k)) $(($3 * k)) click 1
 }
 
 # e2e_browser_stub: puts a stub xdg-open first on PATH, through which the program's requests
@@ -151,10 +154,10 @@ e2e_window_size()
         awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
 }
 
-# e2e_click X Y: a left click at window coordinates (X, Y).
+# e2e_click X Y: a left click at window coordinates (X, Y) in the main window.
 e2e_click()
 {
-    xdo mousemove --window "$E2E_WID" --sync "$1" "$2" click 1
+    e2e_click_in "$E2E_WID" "$1" "$2"
 }
 
 # e2e_type TEXT: types TEXT into the widget that has the keyboard focus in the window.
@@ -175,6 +178,12 @@ e2e_key()
 e2e_clipboard()
 {
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# e2e_set_clipboard TEXT: puts TEXT on the clipboard (as it is, no line end added).
+e2e_set_clipboard()
+{
+    printf '%s' "$1" | timeout 5 xclip -selection clipboard
 }
 
 # e2e_wait_clipboard TEXT [SECONDS]: waits (default 5 s) until the clipboard holds TEXT.
@@ -202,8 +211,7 @@ e2e_screenshot()
 # e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within 5 s.
 e2e_quit()
 {
-    local k=${E2E_SCALE:-1}
-    e2e_click $((230 * k)) $((86 * k))
+    e2e_click 230 86
     local status=0
     wait_child "$OSTRIK_PID" 5 || status=$?
     ((status != 124)) || e2e_fail "ostrik still runs 5 s after a click on Quit"

@@ -35,6 +35,9 @@ declare -A PLACE=(
     [Redonda]="237 220" [Blanca]="237 252" [Negra]="237 284" [Corchea]="237 316"
     [SemiCor]="448 220" [Fusa]="448 251" [SemiFusa]="448 284" [Garra]="448 316"
     [Extra1]="237 363" [Extra2]="448 363"
+    # The frequency panel's result, and the four harmonics over the harmonics panel.
+    [FRECUENCIA_NOTA]="501 718"
+    [Armonico1]="422 557" [Armonico2]="422 593" [Armonico3]="545 557" [Armonico4]="545 593"
 )
 
 # click_control NAME: a left click in the middle of a control (a note label by its name,
@@ -58,7 +61,7 @@ show_tab()
 # expect_copy NAME TEXT: a click on the value label NAME puts TEXT on the clipboard.
 expect_copy()
 {
-    printf 'none' | timeout 5 xclip -selection clipboard
+    e2e_set_clipboard none
     click_control "$1"
     e2e_wait_clipboard "$2"
     e2e_log "$1 copies $2"
@@ -68,7 +71,7 @@ expect_copy()
 # it with the keyboard).
 expect_field()
 {
-    printf 'none' | timeout 5 xclip -selection clipboard
+    e2e_set_clipboard none
     e2e_key ctrl+a ctrl+c
     e2e_wait_clipboard "$1"
     e2e_key End
@@ -79,13 +82,8 @@ expect_field()
 # Return.
 close_message()
 {
-    local deadline=$((SECONDS + 10)) box=""
-    while ((SECONDS <= deadline)) && [[ -z $box ]]; do
-        box=$(timeout 5 xdotool search --onlyvisible --name '^Ostrik$' 2>/dev/null |
-            grep -vx "$E2E_WID" | head -n 1) || true
-        [[ -n $box ]] || sleep 0.1
-    done
-    [[ -n $box ]] || e2e_fail "no message box within 10 s"
+    local box
+    box=$(e2e_wait_window Ostrik 10 "$E2E_WID")
     xdo windowfocus --sync "$box"
     xdo key --delay 20 Return
     e2e_log "message box $box closed"

@@ -10,7 +10,6 @@
 #include "widgets/image_radio_group.h"
 #include "widgets/value_label.h"
 
-#include <QEnterEvent>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -99,7 +98,8 @@ const PressCase kPressCases[] = {
     {"PressingTheChosenNoteAgain", {"Check_NOTA_A", "Check_NOTA_A"}, "55"},
 };
 
-class FrequencyPresses : public FrequencyPanel, public ::testing::WithParamInterface<PressCase>
+class FrequencyPresses : public FrequencyPanel,
+                         public ::testing::WithParamInterface<ostrik::core::test::Row<PressCase>>
 {
 };
 
@@ -110,7 +110,7 @@ TEST_P(FrequencyPresses, ShowTheFrequency)
     EXPECT_EQ(shownText(panel.FRECUENCIA_NOTA()), ostrik::core::toText(G::FRECUENCIA));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FrequencyPresses, ::testing::ValuesIn(kPressCases),
+INSTANTIATE_TEST_SUITE_P(Cases, FrequencyPresses, ostrik::core::test::rowsOf(kPressCases),
                          ostrik::core::test::CaseName());
 
 // Every box stands for its own choice: each note, box and numbering, pressed, shows
@@ -150,12 +150,8 @@ TEST_F(FrequencyPanel, APressMovesOnlyItsOwnGroupsChoice)
 
 TEST_F(FrequencyPanel, BoxesShowThePointingHand)
 {
-    for (const char *name :
-         {"Check_NOTA_A", "Check_NOTA_GS", "Check_Octave_8", "Radio_Sistema_2"}) {
-        QWidget *box = controlNamed(&panel, name);
-        moveOver(box);
-        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
-    }
+    expectPointingHandOver(&panel,
+                           {"Check_NOTA_A", "Check_NOTA_GS", "Check_Octave_8", "Radio_Sistema_2"});
 }
 
 TEST_F(FrequencyPanel, APressOnTheFrequencyCopiesIt)
@@ -193,8 +189,7 @@ TEST_F(FrequencyPanel, EnteringTheFrequencyShowsNoTooltipOfItsOwnMaking)
 {
     QToolTip::hideText();
     ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-    QApplication::sendEvent(panel.FRECUENCIA_NOTA(), &enter);
+    enter(panel.FRECUENCIA_NOTA(), QPoint(10, 10));
     EXPECT_FALSE(QToolTip::isVisible());
 }
 

@@ -4,7 +4,7 @@
 // a slip in one shows up as a difference with the other.
 
 #include "fresh_principal.h"
-#include "gui_test_support.h"
+#include "golden_layout.h"
 #include "main_window/principal.h"
 
 #include <QMenuBar>
@@ -50,8 +50,8 @@ struct GoldenControl
     const char *text; // label, button and field text; empty for the other classes
 };
 
-constexpr bool kShown = true;
-constexpr bool kHidden = false;
+using golden::kHidden;
+using golden::kShown;
 
 // The window as it stands once its opening has run.
 // clang-format off
@@ -249,29 +249,6 @@ const QMetaObject &classOf(Kind kind)
     return QObject::staticMetaObject;
 }
 
-// Only labels, buttons and the text field carry a text.
-std::string textOf(QWidget *w)
-{
-    if (auto *label = qobject_cast<ostrik::Label *>(w))
-        return label->text().toStdString();
-    if (auto *button = qobject_cast<ostrik::PushButton *>(w))
-        return button->text().toStdString();
-    if (auto *field = qobject_cast<ostrik::TextField *>(w))
-        return field->text().toStdString();
-    return {};
-}
-
-std::string describe(const QRect &r)
-{
-    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width())
-           + " x " + std::to_string(r.height());
-}
-
-std::string describe(const QSize &s)
-{
-    return std::to_string(s.width()) + " x " + std::to_string(s.height());
-}
-
 } // namespace
 
 TEST(GoldenLayout, ControlsAreCreatedInInventoryOrder)
@@ -295,22 +272,11 @@ TEST(GoldenLayout, EveryControlMatchesItsRow)
     Principal *window = freshPrincipal();
     ASSERT_NE(window, nullptr);
 
-    for (const GoldenControl &row : kGolden) {
-        SCOPED_TRACE(row.name);
-        QWidget *w = controlNamed(window, row.name);
-        if (!w) {
-            ADD_FAILURE() << "no control named " << row.name;
-            continue;
-        }
-        // The class test of qobject_cast: the control is of that class or derives from it.
-        const QMetaObject &expected = classOf(row.kind);
-        EXPECT_NE(expected.cast(w), nullptr) << "expected class " << expected.className()
-                                             << ", found " << w->metaObject()->className();
-        EXPECT_EQ(describe(window->hostRect(w)),
-                  describe(QRect(row.left, row.top, row.width, row.height)));
-        EXPECT_EQ(!w->isHidden(), row.visible);
-        EXPECT_EQ(textOf(w), std::string(row.text));
-    }
+    std::vector<golden::Control> rows;
+    for (const GoldenControl &row : kGolden)
+        rows.push_back({row.name, classOf(row.kind).className(),
+                        QRect(row.left, row.top, row.width, row.height), row.visible, row.text});
+    golden::expectControls(*window, rows);
 }
 
 TEST(GoldenLayout, WindowFrameIsFixedTitledAndBare)
@@ -321,18 +287,10 @@ TEST(GoldenLayout, WindowFrameIsFixedTitledAndBare)
     EXPECT_TRUE(window->isWindow());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isFullScreen());
-    EXPECT_EQ(describe(window->size()), describe(QSize(660, 800)));
-    EXPECT_EQ(describe(window->minimumSize()), describe(QSize(660, 800)));
-    EXPECT_EQ(describe(window->maximumSize()), describe(QSize(660, 800)));
     EXPECT_EQ(window->windowTitle().toStdString(), "Ostrik");
-
     // The window is left only through its Quit button: no frame button may offer
     // another way out or a way to change its size.
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
+    golden::expectFixedBareFrame(window, QSize(660, 800));
 
     // The menu bar is an empty one: nothing of it may show.
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {

@@ -3,13 +3,18 @@
 #include "platform/control_host.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QEnterEvent>
+#include <QEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 // Lets GoogleTest print a QString as its text in failure messages (found by ADL).
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -64,4 +69,43 @@ inline QWidget *controlNamed(const ostrik::ControlHost *host, const QString &nam
         if (control->objectName() == name)
             return control;
     return nullptr;
+}
+
+// The pointer enters a control at `pos`.
+inline void enter(QWidget *control, QPoint pos)
+{
+    const QPointF at(pos);
+    QEnterEvent event(at, at, at);
+    QApplication::sendEvent(control, &event);
+}
+
+// The pointer moves over a control, no button held. Sent to the control itself:
+// the platform drops a move to where the pointer already is, which a fresh panel
+// at the same place on the screen as an earlier one would be.
+inline void moveOver(QWidget *control, QPoint pos = QPoint(8, 8))
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(control->mapToGlobal(pos)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}
+
+// The pointer leaves a control.
+inline void leave(QWidget *control)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(control, &event);
+}
+
+// The tooltip window as shown; nullptr when none shows.
+inline QWidget *shownTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+inline std::string clipboardText()
+{
+    return QApplication::clipboard()->text().toStdString();
 }

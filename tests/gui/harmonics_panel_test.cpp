@@ -136,7 +136,8 @@ const PressCase kPressCases[] = {
     {"PressingTheChosenNoteAgain", {"Check_NOTA_A_Armo"}, "A", {"55", "110", "164.82", "220"}},
 };
 
-class HarmonicsPresses : public HarmonicsPanel, public ::testing::WithParamInterface<PressCase>
+class HarmonicsPresses : public HarmonicsPanel,
+                         public ::testing::WithParamInterface<ostrik::core::test::Row<PressCase>>
 {
 };
 
@@ -153,7 +154,7 @@ TEST_P(HarmonicsPresses, HandOnTheHarmonicsAndShowTheNoteName)
     EXPECT_EQ(globals, last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsPresses, ::testing::ValuesIn(kPressCases),
+INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsPresses, ostrik::core::test::rowsOf(kPressCases),
                          ostrik::core::test::CaseName());
 
 // Every box stands for its own choice: each note, box and numbering, pressed, hands
@@ -219,12 +220,8 @@ TEST_F(HarmonicsPanel, ANoteStoresItsHalvesForTheSecondNumbering)
 
 TEST_F(HarmonicsPanel, BoxesShowThePointingHand)
 {
-    for (const char *name : {"Check_NOTA_A_Armo", "Check_Octave_5_Armo", "Check_NOTA_GS_Armo",
-                             "Radio_Sistema_1_Armo"}) {
-        QWidget *box = controlNamed(&panel, name);
-        moveOver(box);
-        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
-    }
+    expectPointingHandOver(&panel, {"Check_NOTA_A_Armo", "Check_Octave_5_Armo",
+                                    "Check_NOTA_GS_Armo", "Radio_Sistema_1_Armo"});
 }
 
 TEST_F(HarmonicsPanel, TheNoteNameHighlightsTheFirstHarmonicWhileThePointerIsOverIt)

@@ -6,8 +6,6 @@
 #include "platform/controls.h"
 #include "platform/png_reader.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,8 +30,7 @@ QString fileOf(const ostrik::Picture *picture)
 {
     for (std::size_t i = 0; i < ostrik::kPictureNames.size(); ++i)
         if (ostrik::picture(ostrik::PictureId(i)) == picture)
-            return QDir(ostrik::pictureFolder())
-                .filePath(QString::fromLatin1(ostrik::kPictureNames[i]) + "@2x.png");
+            return ostrik::fileNames(ostrik::PictureId(i))[1];
     return {};
 }
 

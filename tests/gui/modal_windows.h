@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fake_outside_world.h"
+#include "main_window/principal.h"
 #include "widgets/modal_window.h"
 
 #include <QApplication>
@@ -7,6 +9,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -57,3 +61,24 @@ inline int secondaryWindowCount()
         count += qobject_cast<ostrik::ModalWindow *>(w) != nullptr;
     return count;
 }
+
+// The main window open, no secondary window left over, and a fake outside world so
+// that nothing leaves the process.
+class SecondaryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settleDeletions();
+        ASSERT_EQ(secondaryWindowCount(), 0) << "a window was left over by an earlier test";
+        main = Principal::instance();
+    }
+    void TearDown() override
+    {
+        settleDeletions();
+        EXPECT_EQ(secondaryWindowCount(), 0) << "the test left a secondary window behind";
+    }
+
+    Principal *main = nullptr;
+    FakeOutsideWorld world;
+};

@@ -40,8 +40,7 @@ TEST(Navigation, LogoShowsItsTooltipBelowThePointerAndHidesItOnExit)
     EXPECT_EQ(w->Logo()->cursor().shape(), Qt::PointingHandCursor);
     ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); })) << "no tooltip over the logo";
     EXPECT_EQ(QToolTip::text(), "Go...!!");
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w->Logo(), &leave);
+    leave(w->Logo());
     EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }))
         << "the logo's tooltip stayed after the pointer left";
 }

@@ -9,9 +9,7 @@
 #include "widgets/image_radio_group.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QEvent>
-#include <QMouseEvent>
+#include <QCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,21 +35,15 @@ inline void pressAll(const ostrik::ControlHost *host, std::initializer_list<cons
     }
 }
 
-// The pointer moves over a control, no button held. Sent to the control itself:
-// the platform drops a move to where the pointer already is, which a fresh panel
-// at the same place on the screen as an earlier one would be.
-inline void moveOver(QWidget *control, QPoint pos = QPoint(8, 8))
+// The pointer over each named control of a host shows the pointing hand.
+inline void expectPointingHandOver(const ostrik::ControlHost *host,
+                                   std::initializer_list<const char *> names)
 {
-    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(control->mapToGlobal(pos)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &event);
-}
-
-// The pointer leaves a control.
-inline void leave(QWidget *control)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(control, &event);
+    for (const char *name : names) {
+        QWidget *box = controlNamed(host, name);
+        moveOver(box);
+        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << name;
+    }
 }
 
 inline bool showsOn(const ostrik::Canvas *box)
@@ -77,11 +69,6 @@ inline bool allBoxesOff(const ostrik::ControlHost *host)
             box && box->width() == 16 && box->backdrop() != ostrik::Pictures::CheckOFF())
             return false;
     return true;
-}
-
-inline std::string clipboardText()
-{
-    return QApplication::clipboard()->text().toStdString();
 }
 
 inline std::string shownText(const ostrik::Label *label)

@@ -3,7 +3,7 @@
 // each binds, in binding order. The tables are kept apart from the panels' own
 // control tables on purpose, so that a slip in one shows as a difference.
 
-#include "gui_test_support.h"
+#include "golden_layout.h"
 #include "panels/frequencies.h"
 #include "panels/harmonics.h"
 
@@ -84,38 +84,34 @@ const std::vector<GoldenControl> kHarmonics = {
 };
 // clang-format on
 
-std::string describe(const QRect &r)
-{
-    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width())
-           + " x " + std::to_string(r.height());
-}
-
-void expectLayout(const ostrik::ControlHost &panel, const std::vector<GoldenControl> &golden,
+void expectLayout(const ostrik::ControlHost &panel, const std::vector<GoldenControl> &table,
                   std::size_t bindingCount)
 {
     EXPECT_EQ(panel.size(), QSize(598, 309));
     // A panel is built visible: it is not hidden by itself (a widget without a parent
     // counts as hidden until it is shown, so ask whether it was hidden on purpose).
     EXPECT_FALSE(panel.testAttribute(Qt::WA_WState_ExplicitShowHide) && panel.isHidden());
-    ASSERT_EQ(panel.controls().size(), golden.size());
+    ASSERT_EQ(panel.controls().size(), table.size());
+
+    std::vector<golden::Control> rows;
+    for (const GoldenControl &row : table)
+        rows.push_back({row.name, row.label ? "ostrik::Label" : "ostrik::Canvas",
+                        QRect(row.left, row.top, row.width, row.height), golden::kShown, nullptr});
+    golden::expectControls(panel, rows);
 
     const QWidget *background = panel.controls().front();
     std::vector<std::string> bindings;
     for (const ostrik::Binding &b : panel.bindings())
         bindings.push_back(b.handlerName().toStdString());
     std::vector<std::string> expectedBindings;
-    for (std::size_t i = 0; i < golden.size(); ++i) {
-        const GoldenControl &row = golden[i];
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const GoldenControl &row = table[i];
         SCOPED_TRACE(row.name);
         const QWidget *control = panel.controls()[i];
-        EXPECT_EQ(control->objectName().toStdString(), row.name);
         EXPECT_EQ(control->inherits("ostrik::Label"), row.label);
         EXPECT_EQ(control->inherits("ostrik::Canvas"), !row.label);
-        EXPECT_EQ(describe(panel.hostRect(control)),
-                  describe(QRect(row.left, row.top, row.width, row.height)));
         // Every control but the background lies on it.
         EXPECT_EQ(control->parentWidget(), i == 0 ? &panel : background);
-        EXPECT_FALSE(control->isHidden());
         for (const char *event : row.events)
             expectedBindings.push_back(std::string(row.name) + '_' + event);
     }

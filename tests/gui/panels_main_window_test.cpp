@@ -4,6 +4,7 @@
 // that no test sees what another chose.
 
 #include "core/variables_globales.h"
+#include "fresh_principal.h"
 #include "main_window/principal.h"
 #include "panel_test_support.h"
 #include "widgets/value_label.h"
@@ -29,10 +30,7 @@ class PanelsInMainWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The window is opened once per process; a closed one is made and opened
-        // afresh on the next request.
-        delete Principal::instance();
-        window = Principal::instance();
+        window = freshPrincipal();
         ASSERT_NE(window, nullptr);
     }
 

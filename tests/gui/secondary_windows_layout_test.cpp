@@ -3,7 +3,7 @@
 // visibility and text. Kept apart from the windows' own tables on purpose.
 
 #include "fake_outside_world.h"
-#include "gui_test_support.h"
+#include "golden_layout.h"
 #include "main_window/principal.h"
 #include "modal_windows.h"
 #include "platform/controls.h"
@@ -11,34 +11,22 @@
 #include "windows/update.h"
 #include "windows/web_pages.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-struct GoldenControl
-{
-    const char *name;
-    const char *className;
-    QRect rect;
-    bool visible;
-    const char *text;
-};
-
 struct GoldenWindow
 {
     const char *title;
     QSize size;
     ostrik::WindowGetter getter;
-    std::vector<GoldenControl> controls;
+    std::vector<golden::Control> controls;
 };
 
-constexpr bool kShown = true;
-constexpr bool kHidden = false;
+using golden::kHidden;
+using golden::kShown;
 
 // clang-format off
 const GoldenWindow kWindows[] = {
@@ -85,43 +73,17 @@ const GoldenWindow kWindows[] = {
 };
 // clang-format on
 
-QString textOf(const QWidget *control)
-{
-    if (const auto *label = qobject_cast<const ostrik::Label *>(control))
-        return label->text();
-    if (const auto *button = qobject_cast<const QPushButton *>(control))
-        return button->text();
-    return {};
-}
-
 TEST(SecondaryWindowLayout, FramesAndControlsMatchTheGoldenTables)
 {
     FakeOutsideWorld world;
     Principal::instance(); // its opening sets the version that the about box shows
-    for (const GoldenWindow &golden : kWindows) {
-        SCOPED_TRACE(golden.title);
-        ostrik::ModalWindow *w = golden.getter();
-        EXPECT_EQ(w->windowTitle(), golden.title);
-        EXPECT_EQ(w->size(), golden.size);
-        EXPECT_EQ(w->minimumSize(), golden.size) << "resizable";
-        EXPECT_EQ(w->maximumSize(), golden.size) << "resizable";
-        const Qt::WindowFlags flags = w->windowFlags();
-        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-        EXPECT_FALSE(flags
-                     & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                        | Qt::WindowMaximizeButtonHint));
-
-        ASSERT_EQ(w->controls().size(), golden.controls.size());
-        for (std::size_t i = 0; i < golden.controls.size(); ++i) {
-            const GoldenControl &g = golden.controls[i];
-            const QWidget *control = w->controls()[i];
-            SCOPED_TRACE(g.name);
-            EXPECT_EQ(control->objectName(), g.name);
-            EXPECT_STREQ(control->metaObject()->className(), g.className);
-            EXPECT_EQ(w->hostRect(control), g.rect);
-            EXPECT_EQ(!control->isHidden(), g.visible);
-            EXPECT_EQ(textOf(control), QString::fromUtf8(g.text));
-        }
+    for (const GoldenWindow &table : kWindows) {
+        SCOPED_TRACE(table.title);
+        ostrik::ModalWindow *w = table.getter();
+        EXPECT_EQ(w->windowTitle(), table.title);
+        golden::expectFixedBareFrame(w, table.size);
+        EXPECT_TRUE(w->windowFlags() & Qt::CustomizeWindowHint);
+        golden::expectControls(*w, table.controls);
         w->close();
     }
     settleDeletions();

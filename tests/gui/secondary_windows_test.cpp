@@ -27,28 +27,19 @@ const QString kVideoChannel = "https://video.example/@telvanoraudio/videos";
 const QString kProductMessage
     = "Telvanor Audio - Ostrik v1.0.1 - © 2026 Telvanor Audio. All rights reserved.";
 
-// The main window at a known place, no secondary window left over, and a fake outside
-// world so that nothing leaves the process.
-class SecondaryWindows : public ::testing::Test
+// The main window at a known place.
+class SecondaryWindows : public SecondaryWindowTest
 {
 protected:
     void SetUp() override
     {
-        settleDeletions();
-        ASSERT_EQ(secondaryWindowCount(), 0) << "a window was left over by an earlier test";
-        main = Principal::instance();
+        SecondaryWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         main->setGeometry(630, 125, Principal::kWidth, Principal::kHeight);
-    }
-    void TearDown() override
-    {
-        settleDeletions();
-        EXPECT_EQ(secondaryWindowCount(), 0) << "the test left a secondary window behind";
     }
 
     static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
-
-    Principal *main = nullptr;
-    FakeOutsideWorld world;
 };
 
 struct Opener
@@ -189,13 +180,11 @@ TEST_F(SecondaryWindows, AboutBoxPointerFeedback)
     auto *box = static_cast<About *>(ostrik::getWindow<About>());
     box->show();
     ostrik::Label *site = box->Label24();
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(site, &enter);
+    enter(site, QPoint(5, 5));
     EXPECT_EQ(site->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(site, QPoint(10, 10));
     EXPECT_EQ(site->cursor().shape(), Qt::PointingHandCursor);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(site, &leave);
+    leave(site);
     EXPECT_EQ(site->cursor().shape(), Qt::ArrowCursor);
 
     for (QWidget *control :
@@ -205,7 +194,7 @@ TEST_F(SecondaryWindows, AboutBoxPointerFeedback)
         EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor)
             << qPrintable(control->objectName());
     }
-    QApplication::sendEvent(box->Button1(), &leave);
+    leave(box->Button1());
     EXPECT_EQ(box->Button1()->cursor().shape(), Qt::ArrowCursor);
     for (QWidget *label : {box->Label1(), box->Label25(), box->Label26(), box->Version_About()})
         EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor)) << qPrintable(label->objectName());
@@ -300,8 +289,7 @@ TEST_F(SecondaryWindows, WebWindowButtonsShowTheirTooltipsAndPointer)
     site->show();
     QTest::mouseMove(site->Reload(), QPoint(5, 5));
     EXPECT_EQ(site->Reload()->cursor().shape(), Qt::PointingHandCursor);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(site->Reload(), &leave);
+    leave(site->Reload());
     EXPECT_EQ(site->Reload()->cursor().shape(), Qt::ArrowCursor);
     site->close();
 

@@ -15,14 +15,6 @@ namespace {
 
 namespace services = ostrik::services;
 
-QWidget *tipWidget()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 class Tooltip : public ::testing::Test
 {
 protected:
@@ -33,7 +25,7 @@ TEST_F(Tooltip, StandsTwentyPixelsBelowThePointer)
 {
     QCursor::setPos(300, 200);
     services::showTooltipBelowPointer("Click to copy!");
-    QWidget *tip = tipWidget();
+    QWidget *tip = shownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(QToolTip::text(), "Click to copy!");
     EXPECT_EQ(tip->pos(), QPoint(300, 220));
@@ -45,7 +37,7 @@ TEST_F(Tooltip, FollowsThePointerWithTheSameText)
     services::showTooltipBelowPointer("Go...!!");
     QCursor::setPos(140, 130);
     services::showTooltipBelowPointer("Go...!!");
-    QWidget *tip = tipWidget();
+    QWidget *tip = shownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->pos(), QPoint(140, 150));
 }
@@ -54,7 +46,7 @@ TEST_F(Tooltip, ReplacesTheTipShownBeforeAndHides)
 {
     services::showTooltip("first", QPoint(50, 60));
     services::showTooltip("second", QPoint(70, 80));
-    QWidget *tip = tipWidget();
+    QWidget *tip = shownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(QToolTip::text(), "second");
     EXPECT_EQ(tip->pos(), QPoint(70, 80));
@@ -66,7 +58,7 @@ TEST_F(Tooltip, StaysOnTheScreenAtItsEdges)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     services::showTooltip("Click to copy!", screen.bottomRight());
-    QWidget *tip = tipWidget();
+    QWidget *tip = shownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(screen.contains(tip->frameGeometry()));
 }

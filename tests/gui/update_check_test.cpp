@@ -18,26 +18,11 @@ using ostrik::ModalWindow;
 
 const QString kFailure = "Error: La solicitud HTTP no fue exitosa.";
 
-class UpdateCheck : public ::testing::Test
+class UpdateCheck : public SecondaryWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        settleDeletions();
-        ASSERT_EQ(secondaryWindowCount(), 0);
-        main = Principal::instance();
-    }
-    void TearDown() override
-    {
-        settleDeletions();
-        EXPECT_EQ(secondaryWindowCount(), 0);
-    }
-
     // The check's button lies above the window, out of the pointer's reach.
     void check() { main->Button6()->click(); }
-
-    Principal *main = nullptr;
-    FakeOutsideWorld world;
 };
 
 TEST_F(UpdateCheck, StatusTwoHundredOpensTheNoticeWherever)

@@ -37,24 +37,11 @@ std::vector<ValueLabel> valueLabels(const Principal *w)
     return labels;
 }
 
-QWidget *shownTip()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 // Moves the pointer onto an empty corner of the window, off every control. A move
 // into a control from there brings the control its enter event.
 void moveAway(Principal *w)
 {
     QTest::mouseMove(w, QPoint(5, 5));
-}
-
-QString clipboard()
-{
-    return QApplication::clipboard()->text();
 }
 
 // The page a label stands on is shown, as the user would have to show it.
@@ -92,7 +79,7 @@ TEST_F(ValueLabels, AllSixtySixCopyTheirNumberOnAPress)
         bringIntoView(w, v.label);
         QApplication::clipboard()->setText("stale");
         QTest::mouseClick(v.label, Qt::LeftButton);
-        EXPECT_EQ(clipboard(), v.label->text());
+        EXPECT_EQ(clipboardText(), v.label->text().toStdString());
         EXPECT_NE(v.label->text(), "0");
     }
     EXPECT_EQ(w->Release4()->text(), "322.275");
@@ -125,7 +112,7 @@ TEST_F(ValueLabels, ThePressCopiesTheNumberNotTheText)
             SCOPED_TRACE(label->objectName().toStdString() + " showing " + c.shown);
             label->setText(c.shown);
             QTest::mouseClick(label, Qt::LeftButton);
-            EXPECT_EQ(clipboard(), c.copied);
+            EXPECT_EQ(clipboardText(), c.copied);
             EXPECT_EQ(label->text(), c.shown) << "the label itself is not changed";
         }
     }

@@ -10,6 +10,7 @@
 #include "style.h"
 
 #include "main_window/principal_layout.h"
+#include "panels/fondo_comp_layout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -40,8 +41,9 @@ consteval QPointF topLeft(std::string_view name)
 }
 
 constexpr QPointF kNoteTableAt = topLeft("AAFondoTABNORMALES");
-// The compressor panel shows its picture on a canvas set this far into the panel.
-constexpr QPointF kCompressorAt = topLeft("FondoCOMP1") + QPointF(2, 3);
+// The compressor panel shows its picture on a canvas set a little into the panel.
+constexpr QPointF kCompressorAt
+    = topLeft("FondoCOMP1") + QPointF(topLeftIn(fondo_comp_layout::kControls, "Canvas1"));
 constexpr QPointF kReverbAt = topLeft("FondoReverb_A");
 
 // How the note values are named wherever a row shows one. The longer values,

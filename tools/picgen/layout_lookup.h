@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <cstddef>
@@ -37,6 +38,12 @@ consteval QPoint topLeftIn(const std::array<ostrik::ControlRow, N> &table, std::
     return rectIn(table, name).topLeft();
 }
 
+template<std::size_t N>
+consteval QSize sizeIn(const std::array<ostrik::ControlRow, N> &table, std::string_view name)
+{
+    return rectIn(table, name).size();
+}
+
 // The top-left corners of the named controls, in their order, measured from the
 // corner of the control `origin` (the canvas whose picture is being drawn).
 template<std::size_t N, std::size_t M>
@@ -49,5 +56,25 @@ consteval std::array<QPoint, M> cornersIn(const std::array<ostrik::ControlRow, N
         corners[i] = topLeftIn(table, names[i]) - topLeftIn(table, origin);
     return corners;
 }
+
+// A canvas whose picture is being drawn and the table it stands in: where the
+// table's other controls stand in the picture.
+template<std::size_t N>
+struct PictureOf
+{
+    const std::array<ostrik::ControlRow, N> &table;
+    std::string_view canvas;
+
+    consteval QPoint corner(std::string_view name) const
+    {
+        return cornersIn(table, canvas, std::array{name})[0];
+    }
+
+    template<std::size_t M>
+    consteval std::array<QPoint, M> corners(const std::array<std::string_view, M> &names) const
+    {
+        return cornersIn(table, canvas, names);
+    }
+};
 
 } // namespace picgen

@@ -3,8 +3,14 @@
 // offscreen platform, so the pictures need no desktop and come out the same on
 // every run.
 
+#include "layout_lookup.h"
 #include "pictures.h"
 #include "png_writer.h"
+
+#include "main_window/principal_layout.h"
+#include "panels/fondo_comp_layout.h"
+#include "panels/frequencies_layout.h"
+#include "panels/harmonics_layout.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -19,14 +25,21 @@ namespace picgen {
 std::vector<PictureJob> allPictures()
 {
     std::vector<PictureJob> jobs{
-        {QStringLiteral("FONDO"), {660, 800}, paintFondo},
-        {QStringLiteral("FondoTAB01"), {620, 253}, paintNoteTable},
-        {QStringLiteral("FondoTABComp"), {413, 294}, paintCompressor},
-        {QStringLiteral("FondoReverb1"), {600, 298}, paintReverb},
-        {QStringLiteral("Frecuencias"), {607, 308}, paintFrequencies},
-        {QStringLiteral("Harmonics_"), {598, 309}, paintHarmonics},
-        {QStringLiteral("CheckON"), {16, 17}, paintCheckOn},
-        {QStringLiteral("CheckOFF"), {16, 17}, paintCheckOff},
+        // Each background at the size of the canvas that shows it.
+        {QStringLiteral("FONDO"), sizeIn(kPrincipalControls, "FONDO"), paintFondo},
+        {QStringLiteral("FondoTAB01"), sizeIn(kPrincipalControls, "AAFondoTABNORMALES"),
+         paintNoteTable},
+        {QStringLiteral("FondoTABComp"), sizeIn(fondo_comp_layout::kControls, "Canvas1"),
+         paintCompressor},
+        {QStringLiteral("FondoReverb1"), sizeIn(kPrincipalControls, "FondoReverb_A"), paintReverb},
+        {QStringLiteral("Frecuencias"), sizeIn(frequencies_layout::kControls, "Frecuencias_EQ"),
+         paintFrequencies},
+        {QStringLiteral("Harmonics_"), sizeIn(harmonics_layout::kControls, "Canvas1"),
+         paintHarmonics},
+        {QStringLiteral("CheckON"), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
+         paintCheckOn},
+        {QStringLiteral("CheckOFF"), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
+         paintCheckOff},
         {QStringLiteral("Principal_60"), {75, 75}, paintLogo},
         {QStringLiteral("mouse"), {34, 28}, paintMouse},
         // The application icon of the desktop entry, at one size.

@@ -67,30 +67,21 @@ constexpr int kCloseHeadingAbove = 6;
 
 // ------------------------------------------------------------ note frequency
 
-// A box or label of the frequency panel, in its background picture.
-consteval QPoint frequencyCorner(Names name)
-{
-    return cornersIn(frequencies_layout::kControls, "Frecuencias_EQ", std::array{name})[0];
-}
+// The boxes and labels of the frequency panel, in its background picture.
+constexpr PictureOf kFrequencyPicture{frequencies_layout::kControls, "Frecuencias_EQ"};
 
-template<std::size_t M>
-consteval std::array<QPoint, M> frequencyCorners(const std::array<Names, M> &names)
-{
-    return cornersIn(frequencies_layout::kControls, "Frecuencias_EQ", names);
-}
-
-constexpr auto kFrequencyNaturals = frequencyCorners(
+constexpr auto kFrequencyNaturals = kFrequencyPicture.corners(
     std::array<Names, 7>{"Check_NOTA_A", "Check_NOTA_B", "Check_NOTA_C", "Check_NOTA_D",
                          "Check_NOTA_E", "Check_NOTA_F", "Check_NOTA_G"});
-constexpr auto kFrequencySharps = frequencyCorners(std::array<Names, 5>{
+constexpr auto kFrequencySharps = kFrequencyPicture.corners(std::array<Names, 5>{
     "Check_NOTA_AS", "Check_NOTA_CS", "Check_NOTA_DS", "Check_NOTA_FS", "Check_NOTA_GS"});
-constexpr auto kFrequencyLowOctaves = frequencyCorners(
+constexpr auto kFrequencyLowOctaves = kFrequencyPicture.corners(
     std::array<Names, 4>{"Check_Octave_0", "Check_Octave_1", "Check_Octave_2", "Check_Octave_3"});
-constexpr auto kFrequencyHighOctaves = frequencyCorners(std::array<Names, 5>{
+constexpr auto kFrequencyHighOctaves = kFrequencyPicture.corners(std::array<Names, 5>{
     "Check_Octave_4", "Check_Octave_5", "Check_Octave_6", "Check_Octave_7", "Check_Octave_8"});
 constexpr auto kFrequencyNumberings
-    = frequencyCorners(std::array<Names, 2>{"Radio_Sistema_1", "Radio_Sistema_2"});
-constexpr QRect kFrequencyResult(frequencyCorner("FRECUENCIA_NOTA"),
+    = kFrequencyPicture.corners(std::array<Names, 2>{"Radio_Sistema_1", "Radio_Sistema_2"});
+constexpr QRect kFrequencyResult(kFrequencyPicture.corner("FRECUENCIA_NOTA"),
                                  rectIn(frequencies_layout::kControls, "FRECUENCIA_NOTA").size());
 
 constexpr std::array kFrequencyLegends{
@@ -131,38 +122,29 @@ constexpr std::array kFrequencyWells{
 
 // ----------------------------------------------------------------- harmonics
 
-// A box or label of the harmonics panel, in its background picture.
-consteval QPoint harmonicsCorner(Names name)
-{
-    return cornersIn(harmonics_layout::kControls, "Canvas1", std::array{name})[0];
-}
-
-template<std::size_t M>
-consteval std::array<QPoint, M> harmonicsCorners(const std::array<Names, M> &names)
-{
-    return cornersIn(harmonics_layout::kControls, "Canvas1", names);
-}
+// The boxes and labels of the harmonics panel, in its background picture.
+constexpr PictureOf kHarmonicsPicture{harmonics_layout::kControls, "Canvas1"};
 
 // A harmonic's value label, which the main window lays over the panel.
 consteval QRect harmonicLabel(Names name)
 {
     const QRect inWindow = rectIn(kPrincipalControls, name);
     return inWindow.translated(-topLeftIn(kPrincipalControls, "Harmonics1")
-                               - harmonicsCorner("Canvas1"));
+                               - kHarmonicsPicture.corner("Canvas1"));
 }
 
-constexpr auto kHarmonicsNaturals = harmonicsCorners(std::array<Names, 7>{
+constexpr auto kHarmonicsNaturals = kHarmonicsPicture.corners(std::array<Names, 7>{
     "Check_NOTA_A_Armo", "Check_NOTA_B_Armo", "Check_NOTA_C_Armo", "Check_NOTA_D_Armo",
     "Check_NOTA_E_Armo", "Check_NOTA_F_Armo", "Check_NOTA_G_Armo"});
-constexpr auto kHarmonicsSharps = harmonicsCorners(
+constexpr auto kHarmonicsSharps = kHarmonicsPicture.corners(
     std::array<Names, 5>{"Check_NOTA_AS_Armo", "Check_NOTA_CS_Armo", "Check_NOTA_DS_Armo",
                          "Check_NOTA_FS_Armo", "Check_NOTA_GS_Armo"});
-constexpr auto kHarmonicsOctaves = harmonicsCorners(
+constexpr auto kHarmonicsOctaves = kHarmonicsPicture.corners(
     std::array<Names, 6>{"Check_Octave_0_Armo", "Check_Octave_1_Armo", "Check_Octave_2_Armo",
                          "Check_Octave_3_Armo", "Check_Octave_4_Armo", "Check_Octave_5_Armo"});
-constexpr auto kHarmonicsNumberings
-    = harmonicsCorners(std::array<Names, 2>{"Radio_Sistema_1_Armo", "Radio_Sistema_2_Armo"});
-constexpr QRect kNoteName(harmonicsCorner("Armonico_Resultado_1"),
+constexpr auto kHarmonicsNumberings = kHarmonicsPicture.corners(
+    std::array<Names, 2>{"Radio_Sistema_1_Armo", "Radio_Sistema_2_Armo"});
+constexpr QRect kNoteName(kHarmonicsPicture.corner("Armonico_Resultado_1"),
                           rectIn(harmonics_layout::kControls, "Armonico_Resultado_1").size());
 
 constexpr std::array kHarmonicLabels{harmonicLabel("Armonico1"), harmonicLabel("Armonico2"),

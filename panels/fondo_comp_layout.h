@@ -1,0 +1,26 @@
+#pragma once
+
+#include "panels/fondo_comp.h"
+#include "platform/control_inventory.h"
+#include "platform/control_row.h"
+
+#include <array>
+
+// The compressor page's background as laid out, in the panel's coordinates: the
+// canvas stands a little into the panel, which is larger than the picture.
+namespace fondo_comp_layout {
+
+inline constexpr std::array<ostrik::ControlRow, 1> kControls = {{
+    {.name = "Canvas1",
+     .kind = ostrik::ControlKind::Canvas,
+     .left = 2,
+     .top = 3,
+     .width = 413,
+     .height = 294,
+     .picture = ostrik::PictureId::FondoTABComp},
+}};
+OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FONDOCOMP_CONTROLS);
+
+inline constexpr auto kTable = ostrik::resolve(kControls);
+
+} // namespace fondo_comp_layout
