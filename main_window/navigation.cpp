@@ -67,11 +67,6 @@ void Principal::Salir_Pressed()
     QApplication::exit(0);
 }
 
-void Principal::ShowPointingHand(QWidget *sender)
-{
-    ostrik::services::setCursor(sender, CursorShape::FingerPointer);
-}
-
 // The target's own opening may have placed it already; this placement comes last.
 void Principal::ShowModalCentered(ostrik::WindowGetter target)
 {

@@ -6,6 +6,7 @@
 #include "main_window/principal_layout.h"
 #include "platform/services.h"
 #include "widgets/label_text.h"
+#include "widgets/pointer_feedback.h"
 #include "widgets/value_label.h"
 
 #include <QPaintEvent>
@@ -207,9 +208,9 @@ const Principal::Events &Principal::events()
         Events::on<&Principal::Label25_MouseDown>(H::ProductLabel, MouseDown),
         Events::on<&Principal::Label24_MouseDown>(H::SiteLabel, MouseDown),
         Events::on<&Principal::Salir_Pressed>(H::Quit, Pressed),
-        Events::on<&Principal::ShowPointingHand>(H::Quit, MouseMove),
-        Events::on<&Principal::ShowPointingHand>(H::Calculate, MouseMove),
-        Events::on<&Principal::ShowPointingHand>(H::OpenWindow, MouseMove),
+        Events::on<&showPointingHand>(H::Quit, MouseMove),
+        Events::on<&showPointingHand>(H::Calculate, MouseMove),
+        Events::on<&showPointingHand>(H::OpenWindow, MouseMove),
 
         // Secondary windows and the update check.
         Events::on<&Principal::OpenSecondaryWindow>(H::OpenWindow, Pressed),
@@ -231,7 +232,7 @@ const Principal::Events &Principal::events()
 
         // Reverb calculator.
         Events::on<&Principal::SelectPreDelayMode>(H::PreDelayMode, MouseDown),
-        Events::on<&Principal::ShowPointingHand>(H::PreDelayMode, MouseMove),
+        Events::on<&showPointingHand>(H::PreDelayMode, MouseMove),
     }};
     return table;
 }

@@ -78,7 +78,6 @@ private:
     void Label25_MouseDown();
     void Label24_MouseDown();
     void Salir_Pressed();
-    void ShowPointingHand(QWidget *sender);
 
     // Secondary windows and the update check (navigation.cpp).
     static void ShowModalCentered(ostrik::WindowGetter target);

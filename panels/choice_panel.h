@@ -3,9 +3,9 @@
 #include "platform/control_host.h"
 #include "platform/controls.h"
 #include "platform/event_table.h"
-#include "platform/services.h"
 #include "widgets/container.h"
 #include "widgets/image_radio_group.h"
+#include "widgets/pointer_feedback.h"
 
 #include <array>
 
@@ -72,11 +72,11 @@ protected:
         using enum ostrik::Event;
         return {
             Events::template on<&ChoicePanel::SelectNote>(Handler::Note, MouseDown),
-            Events::template on<&ChoicePanel::ShowPointingHand>(Handler::Note, MouseMove),
+            Events::template on<&ostrik::showPointingHand>(Handler::Note, MouseMove),
             Events::template on<&ChoicePanel::SelectOctave>(Handler::Octave, MouseDown),
-            Events::template on<&ChoicePanel::ShowPointingHand>(Handler::Octave, MouseMove),
+            Events::template on<&ostrik::showPointingHand>(Handler::Octave, MouseMove),
             Events::template on<&ChoicePanel::SelectNumbering>(Handler::Numbering, MouseDown),
-            Events::template on<&ChoicePanel::ShowPointingHand>(Handler::Numbering, MouseMove),
+            Events::template on<&ostrik::showPointingHand>(Handler::Numbering, MouseMove),
         };
     }
 
@@ -103,10 +103,5 @@ private:
         ostrik::selectImageRadio(numberingBoxes(), ostrik::core::numberingIndex(numbering));
         derived().storeNumbering(numbering);
         recompute();
-    }
-
-    void ShowPointingHand(QWidget *sender)
-    {
-        ostrik::services::setCursor(sender, ostrik::services::CursorShape::FingerPointer);
     }
 };

@@ -80,14 +80,4 @@ void showModalCentered(WindowGetter target)
         target()->showModal();
 }
 
-void showPointingHand(const ControlEvent &event)
-{
-    services::setCursor(event.sender, services::CursorShape::FingerPointer);
-}
-
-void showStandardPointer(const ControlEvent &event)
-{
-    services::setCursor(event.sender, services::CursorShape::Standard);
-}
-
 } // namespace ostrik

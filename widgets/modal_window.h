@@ -59,8 +59,4 @@ using CentredOpener = void (*)(WindowGetter target);
 void setCentredOpener(CentredOpener opener);
 void showModalCentered(WindowGetter target);
 
-// Pointer feedback that secondary windows bind to their buttons and links.
-void showPointingHand(const ControlEvent &event);
-void showStandardPointer(const ControlEvent &event);
-
 } // namespace ostrik

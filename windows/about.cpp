@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "widgets/label_text.h"
+#include "widgets/pointer_feedback.h"
 #include "widgets/program_info.h"
 #include "windows/web_pages.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "widgets/pointer_feedback.h"
 #include "widgets/program_info.h"
 
 #include <array>
