@@ -1,5 +1,4 @@
-// The header's links and messages, the buttons' pointing hand, Quit, the secondary
-// windows' openers and the update check.
+// The logo's tooltip, Quit, the secondary windows' openers and the update check.
 
 #include "core/placement.h"
 #include "main_window/principal.h"
@@ -31,11 +30,6 @@ constexpr int kProbeSuccess = 200;
 
 using ostrik::services::CursorShape;
 
-void Principal::Logo_MouseDown()
-{
-    ostrik::services::showUrl(toQString(MakerSiteURL));
-}
-
 void Principal::Logo_MouseMove(QWidget *sender)
 {
     ostrik::services::setCursor(sender, CursorShape::FingerPointer);
@@ -45,21 +39,6 @@ void Principal::Logo_MouseMove(QWidget *sender)
 void Principal::Logo_MouseExit()
 {
     ostrik::services::hideTooltip();
-}
-
-void Principal::Label1_MouseDown()
-{
-    ostrik::services::messageBox(toQString(MakerMessage));
-}
-
-void Principal::Label25_MouseDown()
-{
-    ostrik::services::messageBox(toQString(ProductMessage));
-}
-
-void Principal::Label24_MouseDown()
-{
-    ostrik::services::showUrl(toQString(MakerSiteURL));
 }
 
 void Principal::Salir_Pressed()

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "widgets/label_text.h"
 #include "widgets/pointer_feedback.h"
+#include "widgets/program_links.h"
 #include "widgets/value_label.h"
 
 #include <QPaintEvent>
@@ -201,12 +202,12 @@ const Principal::Events &Principal::events()
     using enum Event;
     using H = PrincipalHandler;
     static constexpr Events table{std::array{
-        Events::on<&Principal::Logo_MouseDown>(H::Logo, MouseDown),
+        Events::on<&openMakerSite>(H::Logo, MouseDown), // Logo_MouseDown
         Events::on<&Principal::Logo_MouseMove>(H::Logo, MouseMove),
         Events::on<&Principal::Logo_MouseExit>(H::Logo, MouseExit),
-        Events::on<&Principal::Label1_MouseDown>(H::MakerLabel, MouseDown),
-        Events::on<&Principal::Label25_MouseDown>(H::ProductLabel, MouseDown),
-        Events::on<&Principal::Label24_MouseDown>(H::SiteLabel, MouseDown),
+        Events::on<&showMakerMessage>(H::MakerLabel, MouseDown), // Label1_MouseDown
+        Events::on<&showProductMessage>(H::ProductLabel, MouseDown), // Label25_MouseDown
+        Events::on<&openMakerSite>(H::SiteLabel, MouseDown), // Label24_MouseDown
         Events::on<&Principal::Salir_Pressed>(H::Quit, Pressed),
         Events::on<&showPointingHand>(H::Quit, MouseMove),
         Events::on<&showPointingHand>(H::Calculate, MouseMove),

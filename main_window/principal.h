@@ -71,12 +71,8 @@ private:
     void highlightFirstHarmonic(bool highlighted);
 
     // Header and button row (navigation.cpp).
-    void Logo_MouseDown();
     void Logo_MouseMove(QWidget *sender);
     void Logo_MouseExit();
-    void Label1_MouseDown();
-    void Label25_MouseDown();
-    void Label24_MouseDown();
     void Salir_Pressed();
 
     // Secondary windows and the update check (navigation.cpp).
