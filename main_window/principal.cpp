@@ -1,10 +1,8 @@
 #include "main_window/principal.h"
 
-#include "core/placement.h"
 #include "core/variables_globales.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal_layout.h"
-#include "platform/services.h"
 #include "widgets/label_text.h"
 #include "widgets/pointer_feedback.h"
 #include "widgets/program_links.h"
@@ -119,9 +117,7 @@ void Principal::Event_Opening()
     ++openings();
     namespace G = VariablesGlobales;
 
-    const QSize available = services::mainScreenAvailableSize();
-    setGeometry(core::centredOrigin(available.width(), width()),
-                core::centredOrigin(available.height(), height()), width(), height());
+    centreOnMainScreen(*this);
 
     G::Version = "1.4.1";
     setText(Version_TXT(), G::Version);

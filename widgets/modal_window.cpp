@@ -60,13 +60,6 @@ void ModalWindow::closeEvent(QCloseEvent *event)
         deleteLater();
 }
 
-void ModalWindow::centreOnScreen()
-{
-    const QSize available = services::mainScreenAvailableSize();
-    setGeometry(core::centredOrigin(available.width(), width()),
-                core::centredOrigin(available.height(), height()), width(), height());
-}
-
 void setCentredOpener(CentredOpener opener)
 {
     centredOpener() = opener;
@@ -78,6 +71,14 @@ void showModalCentered(WindowGetter target)
         opener(target);
     else
         target()->showModal();
+}
+
+void centreOnMainScreen(QWidget &window)
+{
+    const QSize available = services::mainScreenAvailableSize();
+    window.setGeometry(core::centredOrigin(available.width(), window.width()),
+                       core::centredOrigin(available.height(), window.height()), window.width(),
+                       window.height());
 }
 
 } // namespace ostrik

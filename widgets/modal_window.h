@@ -35,9 +35,6 @@ protected:
     ModalWindow(const WindowFrame &frame, ControlTable table);
     void closeEvent(QCloseEvent *event) override;
 
-    // Centres the window on the main screen's available area.
-    void centreOnScreen();
-
 private:
     bool m_closed = false;
     bool m_modal = false;
@@ -58,5 +55,8 @@ ModalWindow *getWindow()
 using CentredOpener = void (*)(WindowGetter target);
 void setCentredOpener(CentredOpener opener);
 void showModalCentered(WindowGetter target);
+
+// Centres a window on the main screen's available area.
+void centreOnMainScreen(QWidget &window);
 
 } // namespace ostrik

@@ -71,7 +71,7 @@ About::About()
 void About::Event_Opening()
 {
     setText(Version_About(), VariablesGlobales::Version);
-    centreOnScreen();
+    centreOnMainScreen(*this);
 }
 
 void About::Button1_Pressed()

@@ -109,7 +109,7 @@ HtmlViewer *WebPageWindow::viewer() const
 void WebPageWindow::Event_Opening()
 {
     if (m_page.centresItself)
-        centreOnScreen();
+        centreOnMainScreen(*this);
     viewer()->loadURL(address());
 }
 
