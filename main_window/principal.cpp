@@ -1,5 +1,6 @@
 #include "main_window/principal.h"
 
+#include "core/note_durations.h"
 #include "core/variables_globales.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal_layout.h"
@@ -147,7 +148,7 @@ void Principal::highlightFirstHarmonic(bool highlighted)
 
 std::array<Label *, core::kNoteValueCount> Principal::noteLabels(NoteFamily family) const
 {
-    return controlsAt<Label>(kNoteGrid[std::size_t(core::familyIndex(family))]);
+    return controlsAt<Label>(core::at(kNoteGrid, family));
 }
 
 Label *Principal::noteLabel(NoteFamily family, NoteValue note) const

@@ -59,7 +59,7 @@ constexpr std::array kAllFamilies{NoteFamily::Normal, NoteFamily::Dotted, NoteFa
 
 const FamilyControls &controlsOf(NoteFamily family)
 {
-    return kFamilies[std::size_t(core::familyIndex(family))];
+    return core::at(kFamilies, family);
 }
 
 } // namespace
