@@ -54,7 +54,7 @@ void Principal::ShowModalCentered(ostrik::WindowGetter target)
     window->setGeometry(ostrik::core::centredOver(main.x(), main.width(), window->width()),
                         ostrik::core::centredOver(main.y(), main.height(), window->height()),
                         window->width(), window->height());
-    target()->showModal();
+    window->showModal();
 }
 
 void Principal::OpenSecondaryWindow(SecondaryWindow which)

@@ -151,11 +151,6 @@ std::array<Label *, core::kNoteValueCount> Principal::noteLabels(NoteFamily fami
     return controlsAt<Label>(core::at(kNoteGrid, family));
 }
 
-Label *Principal::noteLabel(NoteFamily family, NoteValue note) const
-{
-    return noteLabels(family)[std::size_t(note)];
-}
-
 std::array<Canvas *, 6> Principal::preDelayBoxes() const
 {
     return controlsAt<Canvas>(kPreDelayBoxes);

@@ -37,7 +37,7 @@ public:
         derived().storeOctave(kStartOctaveBox);
         recompute();
         ostrik::selectImageRadio(noteBoxes(), noteIndex(kStartNote));
-        ostrik::selectImageRadio(octaveBoxes(), static_cast<int>(kStartOctaveBox));
+        ostrik::selectImageRadio(octaveBoxes(), int(boxIndex(kStartOctaveBox)));
         ostrik::selectImageRadio(numberingBoxes(), numberingIndex(kStartNumbering));
     }
 
@@ -93,7 +93,7 @@ private:
 
     void SelectOctave(ostrik::core::OctaveBox box)
     {
-        ostrik::selectImageRadio(octaveBoxes(), static_cast<int>(box));
+        ostrik::selectImageRadio(octaveBoxes(), int(ostrik::core::boxIndex(box)));
         derived().storeOctave(box);
         recompute();
     }
