@@ -1,5 +1,4 @@
-// The header's links and messages, the buttons' pointing hand, Quit, the secondary
-// windows' openers and the update check.
+// The logo's tooltip, Quit, the secondary windows' openers and the update check.
 
 #include "core/placement.h"
 #include "main_window/principal.h"
@@ -31,11 +30,6 @@ constexpr int kProbeSuccess = 200;
 
 using ostrik::services::CursorShape;
 
-void Principal::Logo_MouseDown()
-{
-    ostrik::services::showUrl(toQString(MakerSiteURL));
-}
-
 void Principal::Logo_MouseMove(QWidget *sender)
 {
     ostrik::services::setCursor(sender, CursorShape::FingerPointer);
@@ -47,29 +41,9 @@ void Principal::Logo_MouseExit()
     ostrik::services::hideTooltip();
 }
 
-void Principal::Label1_MouseDown()
-{
-    ostrik::services::messageBox(toQString(MakerMessage));
-}
-
-void Principal::Label25_MouseDown()
-{
-    ostrik::services::messageBox(toQString(ProductMessage));
-}
-
-void Principal::Label24_MouseDown()
-{
-    ostrik::services::showUrl(toQString(MakerSiteURL));
-}
-
 void Principal::Salir_Pressed()
 {
     QApplication::exit(0);
-}
-
-void Principal::ShowPointingHand(QWidget *sender)
-{
-    ostrik::services::setCursor(sender, CursorShape::FingerPointer);
 }
 
 // The target's own opening may have placed it already; this placement comes last.
@@ -80,7 +54,7 @@ void Principal::ShowModalCentered(ostrik::WindowGetter target)
     window->setGeometry(ostrik::core::centredOver(main.x(), main.width(), window->width()),
                         ostrik::core::centredOver(main.y(), main.height(), window->height()),
                         window->width(), window->height());
-    target()->showModal();
+    window->showModal();
 }
 
 void Principal::OpenSecondaryWindow(SecondaryWindow which)

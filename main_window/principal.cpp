@@ -1,11 +1,12 @@
 #include "main_window/principal.h"
 
-#include "core/placement.h"
+#include "core/note_durations.h"
 #include "core/variables_globales.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal_layout.h"
-#include "platform/services.h"
 #include "widgets/label_text.h"
+#include "widgets/pointer_feedback.h"
+#include "widgets/program_links.h"
 #include "widgets/value_label.h"
 
 #include <QPaintEvent>
@@ -117,9 +118,7 @@ void Principal::Event_Opening()
     ++openings();
     namespace G = VariablesGlobales;
 
-    const QSize available = services::mainScreenAvailableSize();
-    setGeometry(core::centredOrigin(available.width(), width()),
-                core::centredOrigin(available.height(), height()), width(), height());
+    centreOnMainScreen(*this);
 
     G::Version = "1.4.1";
     setText(Version_TXT(), G::Version);
@@ -149,12 +148,7 @@ void Principal::highlightFirstHarmonic(bool highlighted)
 
 std::array<Label *, core::kNoteValueCount> Principal::noteLabels(NoteFamily family) const
 {
-    return controlsAt<Label>(kNoteGrid[std::size_t(core::familyIndex(family))]);
-}
-
-Label *Principal::noteLabel(NoteFamily family, NoteValue note) const
-{
-    return noteLabels(family)[std::size_t(note)];
+    return controlsAt<Label>(core::at(kNoteGrid, family));
 }
 
 std::array<Canvas *, 6> Principal::preDelayBoxes() const
@@ -200,16 +194,16 @@ const Principal::Events &Principal::events()
     using enum Event;
     using H = PrincipalHandler;
     static constexpr Events table{std::array{
-        Events::on<&Principal::Logo_MouseDown>(H::Logo, MouseDown),
+        Events::on<&openMakerSite>(H::Logo, MouseDown), // Logo_MouseDown
         Events::on<&Principal::Logo_MouseMove>(H::Logo, MouseMove),
         Events::on<&Principal::Logo_MouseExit>(H::Logo, MouseExit),
-        Events::on<&Principal::Label1_MouseDown>(H::MakerLabel, MouseDown),
-        Events::on<&Principal::Label25_MouseDown>(H::ProductLabel, MouseDown),
-        Events::on<&Principal::Label24_MouseDown>(H::SiteLabel, MouseDown),
+        Events::on<&showMakerMessage>(H::MakerLabel, MouseDown), // Label1_MouseDown
+        Events::on<&showProductMessage>(H::ProductLabel, MouseDown), // Label25_MouseDown
+        Events::on<&openMakerSite>(H::SiteLabel, MouseDown), // Label24_MouseDown
         Events::on<&Principal::Salir_Pressed>(H::Quit, Pressed),
-        Events::on<&Principal::ShowPointingHand>(H::Quit, MouseMove),
-        Events::on<&Principal::ShowPointingHand>(H::Calculate, MouseMove),
-        Events::on<&Principal::ShowPointingHand>(H::OpenWindow, MouseMove),
+        Events::on<&showPointingHand>(H::Quit, MouseMove),
+        Events::on<&showPointingHand>(H::Calculate, MouseMove),
+        Events::on<&showPointingHand>(H::OpenWindow, MouseMove),
 
         // Secondary windows and the update check.
         Events::on<&Principal::OpenSecondaryWindow>(H::OpenWindow, Pressed),
@@ -231,7 +225,7 @@ const Principal::Events &Principal::events()
 
         // Reverb calculator.
         Events::on<&Principal::SelectPreDelayMode>(H::PreDelayMode, MouseDown),
-        Events::on<&Principal::ShowPointingHand>(H::PreDelayMode, MouseMove),
+        Events::on<&showPointingHand>(H::PreDelayMode, MouseMove),
     }};
     return table;
 }

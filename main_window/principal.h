@@ -28,7 +28,6 @@ class Principal : public ostrik::ControlHost
 
 public:
     using NoteFamily = ostrik::core::NoteFamily;
-    using NoteValue = ostrik::core::NoteValue;
 
     // The open main window, made and opened when there is none.
     static Principal *instance();
@@ -40,7 +39,6 @@ public:
     // members: notes from the whole note to the 1/512 note, pre-delay modes from
     // Very Fast to Very Slow.
     std::array<ostrik::Label *, ostrik::core::kNoteValueCount> noteLabels(NoteFamily family) const;
-    ostrik::Label *noteLabel(NoteFamily family, NoteValue note) const;
     std::array<ostrik::Canvas *, 6> preDelayBoxes() const;
     std::array<ostrik::Label *, 6> preDelayCaptions() const;
     std::array<ostrik::Label *, 6> preDelayValues() const;
@@ -71,14 +69,9 @@ private:
     void highlightFirstHarmonic(bool highlighted);
 
     // Header and button row (navigation.cpp).
-    void Logo_MouseDown();
     void Logo_MouseMove(QWidget *sender);
     void Logo_MouseExit();
-    void Label1_MouseDown();
-    void Label25_MouseDown();
-    void Label24_MouseDown();
     void Salir_Pressed();
-    void ShowPointingHand(QWidget *sender);
 
     // Secondary windows and the update check (navigation.cpp).
     static void ShowModalCentered(ostrik::WindowGetter target);

@@ -9,6 +9,7 @@
 #include "panels/reverb.h"
 #include "platform/control_inventory.h"
 #include "platform/control_row.h"
+#include "widgets/image_radio_group.h"
 #include "widgets/program_info.h"
 #include "widgets/value_label.h"
 
@@ -46,6 +47,45 @@ using ostrik::core::PreDelayMode;
 constexpr ostrik::ControlRow value(const ostrik::ValueLabelFields &label)
 {
     return ostrik::valueLabelRow(label, H::ValueLabel);
+}
+
+// A press on a pre-delay mode's check box or on its caption chooses the mode.
+constexpr ostrik::ControlRow preDelayBox(std::string_view name, int left, int top, int tabIndex,
+                                         PreDelayMode mode)
+{
+    return ostrik::imageCheckBoxRow(name, "FondoReverb_A", left, top, tabIndex,
+                                    {H::PreDelayMode, mode}, 2);
+}
+
+// The left column's captions stand right of their boxes; the right column's stand
+// left of theirs, aligned to them.
+struct PreDelayCaptionColumn
+{
+    int left;
+    int width;
+    ostrik::Align align;
+};
+inline constexpr PreDelayCaptionColumn kLeftCaptions{155, 69, ostrik::Align::Default};
+inline constexpr PreDelayCaptionColumn kRightCaptions{266, 64, ostrik::Align::Right};
+
+constexpr ostrik::ControlRow preDelayCaption(std::string_view name, PreDelayCaptionColumn column,
+                                             int top, std::string_view text, int tabIndex,
+                                             PreDelayMode mode)
+{
+    return {.name = name,
+            .kind = ostrik::ControlKind::Label,
+            .parent = "FondoReverb_A",
+            .page = 2,
+            .left = column.left,
+            .top = top,
+            .width = column.width,
+            .height = 20,
+            .text = text,
+            .textColour = ostrik::rgb(0x000000),
+            .align = column.align,
+            .tabIndex = tabIndex,
+            .events = kPressMove,
+            .handler = {H::PreDelayMode, mode}};
 }
 
 // clang-format off
@@ -111,30 +151,13 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
            .tabIndex = 9, .events = kPressFirst}),
     value({.name = "PreDelayFast1", .parent = "FondoReverb_A", .page = 2, .left = 24, .top = 701,
            .tabIndex = 10, .events = kPressFirst}),
-    {.name = "CheckVeryFast", .kind = ostrik::ControlKind::Canvas, .parent = "FondoReverb_A",
-     .page = 2, .left = 132, .top = 681, .width = 16, .height = 17,
-     .picture = ostrik::PictureId::CheckOFF, .tabIndex = 11, .events = kPressMove,
-     .handler = {H::PreDelayMode, PreDelayMode::VeryFast}},
-    {.name = "PreDelay_VeryFast_Label", .kind = ostrik::ControlKind::Label,
-     .parent = "FondoReverb_A", .page = 2, .left = 155, .top = 679, .width = 69, .height = 20,
-     .text = "Very Fast", .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default,
-     .tabIndex = 12, .events = kPressMove, .handler = {H::PreDelayMode, PreDelayMode::VeryFast}},
-    {.name = "CheckVeryFast2", .kind = ostrik::ControlKind::Canvas, .parent = "FondoReverb_A",
-     .page = 2, .left = 132, .top = 703, .width = 16, .height = 17,
-     .picture = ostrik::PictureId::CheckOFF, .tabIndex = 13, .events = kPressMove,
-     .handler = {H::PreDelayMode, PreDelayMode::FastI}},
-    {.name = "PreDelay_Fast_I", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 155, .top = 700, .width = 69, .height = 20, .text = "Fast I",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 14,
-     .events = kPressMove, .handler = {H::PreDelayMode, PreDelayMode::FastI}},
-    {.name = "CheckVeryFast3", .kind = ostrik::ControlKind::Canvas, .parent = "FondoReverb_A",
-     .page = 2, .left = 132, .top = 726, .width = 16, .height = 17,
-     .picture = ostrik::PictureId::CheckOFF, .tabIndex = 15, .events = kPressMove,
-     .handler = {H::PreDelayMode, PreDelayMode::FastII}},
-    {.name = "PreDelay_Fast_II", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 155, .top = 723, .width = 69, .height = 20, .text = "Fast II",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 16,
-     .events = kPressMove, .handler = {H::PreDelayMode, PreDelayMode::FastII}},
+    preDelayBox("CheckVeryFast", 132, 681, 11, PreDelayMode::VeryFast),
+    preDelayCaption("PreDelay_VeryFast_Label", kLeftCaptions, 679, "Very Fast", 12,
+                    PreDelayMode::VeryFast),
+    preDelayBox("CheckVeryFast2", 132, 703, 13, PreDelayMode::FastI),
+    preDelayCaption("PreDelay_Fast_I", kLeftCaptions, 700, "Fast I", 14, PreDelayMode::FastI),
+    preDelayBox("CheckVeryFast3", 132, 726, 15, PreDelayMode::FastII),
+    preDelayCaption("PreDelay_Fast_II", kLeftCaptions, 723, "Fast II", 16, PreDelayMode::FastII),
     value({.name = "Cuadrada_Reverb_1", .parent = "FondoReverb_A", .page = 2, .left = 437,
            .top = 530, .tabIndex = 17, .events = kPressFirst}),
 
@@ -145,34 +168,17 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
            .tabIndex = 19, .events = kPressFirst}),
     value({.name = "Sala_Reverb_1", .parent = "FondoReverb_A", .page = 2, .left = 437, .top = 594,
            .tabIndex = 20, .events = kPressFirst}),
-    {.name = "PreDelay_Half_Label", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 266, .top = 679, .width = 64, .height = 20, .text = "Half",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Right, .tabIndex = 21,
-     .events = kPressMove, .handler = {H::PreDelayMode, PreDelayMode::Half}},
-    {.name = "Check_Half", .kind = ostrik::ControlKind::Canvas, .parent = "FondoReverb_A",
-     .page = 2, .left = 341, .top = 681, .width = 16, .height = 17,
-     .picture = ostrik::PictureId::CheckOFF, .tabIndex = 22, .events = kPressMove,
-     .handler = {H::PreDelayMode, PreDelayMode::Half}},
+    preDelayCaption("PreDelay_Half_Label", kRightCaptions, 679, "Half", 21, PreDelayMode::Half),
+    preDelayBox("Check_Half", 341, 681, 22, PreDelayMode::Half),
     value({.name = "PreDelay_Half", .parent = "FondoReverb_A", .page = 2, .left = 369, .top = 680,
            .width = 63, .align = ostrik::Align::Left, .tabIndex = 23, .events = kPressFirst}),
-    {.name = "PreDelay_Slow_Label", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 266, .top = 701, .width = 64, .height = 20, .text = "Slow",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Right, .tabIndex = 24,
-     .events = kPressMove, .handler = {H::PreDelayMode, PreDelayMode::Slow}},
-    {.name = "Check_Slow", .kind = ostrik::ControlKind::Canvas, .parent = "FondoReverb_A",
-     .page = 2, .left = 341, .top = 703, .width = 16, .height = 17,
-     .picture = ostrik::PictureId::CheckOFF, .tabIndex = 25, .events = kPressMove,
-     .handler = {H::PreDelayMode, PreDelayMode::Slow}},
+    preDelayCaption("PreDelay_Slow_Label", kRightCaptions, 701, "Slow", 24, PreDelayMode::Slow),
+    preDelayBox("Check_Slow", 341, 703, 25, PreDelayMode::Slow),
     value({.name = "PreDelay_Slow", .parent = "FondoReverb_A", .page = 2, .left = 369, .top = 701,
            .width = 63, .align = ostrik::Align::Left, .tabIndex = 26, .events = kPressFirst}),
-    {.name = "PreDelay_VeySlow_Label1", .kind = ostrik::ControlKind::Label,
-     .parent = "FondoReverb_A", .page = 2, .left = 266, .top = 723, .width = 64, .height = 20,
-     .text = "Very Slow", .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Right,
-     .tabIndex = 27, .events = kPressMove, .handler = {H::PreDelayMode, PreDelayMode::VerySlow}},
-    {.name = "Check_VerySlow", .kind = ostrik::ControlKind::Canvas, .parent = "FondoReverb_A",
-     .page = 2, .left = 341, .top = 724, .width = 16, .height = 17,
-     .picture = ostrik::PictureId::CheckOFF, .tabIndex = 28, .events = kPressMove,
-     .handler = {H::PreDelayMode, PreDelayMode::VerySlow}},
+    preDelayCaption("PreDelay_VeySlow_Label1", kRightCaptions, 723, "Very Slow", 27,
+                    PreDelayMode::VerySlow),
+    preDelayBox("Check_VerySlow", 341, 724, 28, PreDelayMode::VerySlow),
     value({.name = "PreDelay_VerySlow", .parent = "FondoReverb_A", .page = 2, .left = 369,
            .top = 724, .width = 63, .align = ostrik::Align::Left, .tabIndex = 29,
            .events = kPressFirst}),

@@ -57,7 +57,19 @@ constexpr std::array<FamilyControls, core::kNoteFamilyCount> kFamilies{{
 
 const FamilyControls &controlsOf(NoteFamily family)
 {
-    return kFamilies[std::size_t(core::familyIndex(family))];
+    return core::at(kFamilies, family);
+}
+
+// The field shows `shown` in the error colour while the message is up, then
+// `restored` in its own colour.
+void flashFieldError(TextField &field, const QString &shown, const QString &message,
+                     const QString &restored)
+{
+    field.setTextColour(kFieldError);
+    field.setText(shown);
+    services::messageBox(message);
+    field.setTextColour(kFieldText);
+    field.setText(restored);
 }
 
 } // namespace
@@ -68,11 +80,8 @@ void Principal::Calcular_Pressed()
     const core::TempoCheck check = core::checkTempo(field->text().toStdString());
     field->setTextColour(kFieldText);
     if (check.rejected) {
-        field->setTextColour(kFieldError);
-        field->setText(QStringLiteral("ERROR!"));
-        services::messageBox(kOutOfRange);
-        field->setTextColour(kFieldText);
-        field->setText(toQString(core::toText(check.tempo)));
+        flashFieldError(*field, QStringLiteral("ERROR!"), kOutOfRange,
+                        toQString(core::toText(check.tempo)));
     }
 
     // The straight family is shown everywhere afterwards, its number in the global
@@ -99,11 +108,7 @@ void Principal::SelectNoteFamily(NoteFamily family)
     const FamilyControls &f = controlsOf(family);
     TextField *field = YourTEMPO();
     if (!core::hasTempo(field->text().toStdString())) {
-        field->setTextColour(kFieldError);
-        field->setText(QStringLiteral("BPM"));
-        services::messageBox(kNoTempo);
-        field->setTextColour(kFieldText);
-        field->setText(QString());
+        flashFieldError(*field, QStringLiteral("BPM"), kNoTempo, QString());
         (this->*f.button)()->setBackdrop(picture(f.rest));
         return;
     }

@@ -3,9 +3,9 @@
 #include "platform/control_host.h"
 #include "platform/controls.h"
 #include "platform/event_table.h"
-#include "platform/services.h"
 #include "widgets/container.h"
 #include "widgets/image_radio_group.h"
+#include "widgets/pointer_feedback.h"
 
 #include <array>
 
@@ -16,6 +16,16 @@
 #include "core/octaves.h"
 #endif
 
+// What a bound event of a choice panel does; every bound row names one.
+enum class ChoiceHandler : int {
+    None = 0,
+    Note, // arg: the note
+    Octave, // arg: the octave box
+    Numbering, // arg: the octave numbering
+    Readout, // the panel's own result label: the frequency, or the note's name
+    Count
+};
+
 // What the frequency and harmonics panels have in common: three image radio groups
 // (the twelve notes, the octave boxes and the two octave numberings), where a press
 // shows the choice, stores it in the panel's globals and recomputes the panel's
@@ -24,7 +34,7 @@
 // Control enumerators in the order of the choices), stores a choice
 // (storeNote, storeOctave, storeNumbering), recomputes (kRecompute) and has the
 // event table (events(), choiceEvents() and its own entries).
-template<class Derived, class Handler>
+template<class Derived>
 class ChoicePanel : public ostrik::Container<Derived>
 {
 public:
@@ -37,7 +47,7 @@ public:
         derived().storeOctave(kStartOctaveBox);
         recompute();
         ostrik::selectImageRadio(noteBoxes(), noteIndex(kStartNote));
-        ostrik::selectImageRadio(octaveBoxes(), static_cast<int>(kStartOctaveBox));
+        ostrik::selectImageRadio(octaveBoxes(), int(boxIndex(kStartOctaveBox)));
         ostrik::selectImageRadio(numberingBoxes(), numberingIndex(kStartNumbering));
     }
 
@@ -57,7 +67,7 @@ public:
     }
 
 protected:
-    using Events = ostrik::EventTable<Derived, Handler>;
+    using Events = ostrik::EventTable<Derived, ChoiceHandler>;
     using ostrik::Container<Derived>::Container;
 
     // One lookup in the panel's event table.
@@ -71,12 +81,12 @@ protected:
     {
         using enum ostrik::Event;
         return {
-            Events::template on<&ChoicePanel::SelectNote>(Handler::Note, MouseDown),
-            Events::template on<&ChoicePanel::ShowPointingHand>(Handler::Note, MouseMove),
-            Events::template on<&ChoicePanel::SelectOctave>(Handler::Octave, MouseDown),
-            Events::template on<&ChoicePanel::ShowPointingHand>(Handler::Octave, MouseMove),
-            Events::template on<&ChoicePanel::SelectNumbering>(Handler::Numbering, MouseDown),
-            Events::template on<&ChoicePanel::ShowPointingHand>(Handler::Numbering, MouseMove),
+            Events::template on<&ChoicePanel::SelectNote>(ChoiceHandler::Note, MouseDown),
+            Events::template on<&ostrik::showPointingHand>(ChoiceHandler::Note, MouseMove),
+            Events::template on<&ChoicePanel::SelectOctave>(ChoiceHandler::Octave, MouseDown),
+            Events::template on<&ostrik::showPointingHand>(ChoiceHandler::Octave, MouseMove),
+            Events::template on<&ChoicePanel::SelectNumbering>(ChoiceHandler::Numbering, MouseDown),
+            Events::template on<&ostrik::showPointingHand>(ChoiceHandler::Numbering, MouseMove),
         };
     }
 
@@ -93,7 +103,7 @@ private:
 
     void SelectOctave(ostrik::core::OctaveBox box)
     {
-        ostrik::selectImageRadio(octaveBoxes(), static_cast<int>(box));
+        ostrik::selectImageRadio(octaveBoxes(), int(ostrik::core::boxIndex(box)));
         derived().storeOctave(box);
         recompute();
     }
@@ -103,10 +113,5 @@ private:
         ostrik::selectImageRadio(numberingBoxes(), ostrik::core::numberingIndex(numbering));
         derived().storeNumbering(numbering);
         recompute();
-    }
-
-    void ShowPointingHand(QWidget *sender)
-    {
-        ostrik::services::setCursor(sender, ostrik::services::CursorShape::FingerPointer);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "core/note_types.h"
 #include "core/octaves.h"
+#include "panels/choice_panel.h"
 #include "platform/control_row.h"
 #include "widgets/image_radio_group.h"
 
@@ -9,7 +10,6 @@
 
 // The rows of a choice panel's note, octave and numbering boxes, all children of
 // the panel's background canvas and bound to the panel's family for their choice.
-template<class Handler>
 struct ChoiceRows
 {
     std::string_view canvas;
@@ -17,20 +17,21 @@ struct ChoiceRows
     constexpr ostrik::ControlRow note(std::string_view name, int left, int top, int tabIndex,
                                       ostrik::core::Note note) const
     {
-        return ostrik::imageCheckBoxRow(name, canvas, left, top, tabIndex, {Handler::Note, note});
+        return ostrik::imageCheckBoxRow(name, canvas, left, top, tabIndex,
+                                        {ChoiceHandler::Note, note});
     }
 
     constexpr ostrik::ControlRow octave(std::string_view name, int left, int top, int tabIndex,
                                         int box) const
     {
         return ostrik::imageCheckBoxRow(name, canvas, left, top, tabIndex,
-                                        {Handler::Octave, ostrik::core::OctaveBox{box}});
+                                        {ChoiceHandler::Octave, ostrik::core::OctaveBox{box}});
     }
 
     constexpr ostrik::ControlRow numbering(std::string_view name, int left, int top, int tabIndex,
                                            ostrik::core::OctaveNumbering numbering) const
     {
         return ostrik::imageCheckBoxRow(name, canvas, left, top, tabIndex,
-                                        {Handler::Numbering, numbering});
+                                        {ChoiceHandler::Numbering, numbering});
     }
 };

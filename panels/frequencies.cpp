@@ -18,13 +18,13 @@ Frequencies::Frequencies()
 const Frequencies::Events &Frequencies::events()
 {
     using enum Event;
-    using H = FrequenciesHandler;
+    using H = ChoiceHandler;
     static constexpr Events table{choiceEvents(),
                                   std::array{
-                                      Events::on<&valueLabelPressed>(H::Result, MouseDown),
-                                      Events::on<&valueLabelMoved>(H::Result, MouseMove),
-                                      Events::on<&valueLabelLeft>(H::Result, MouseExit),
-                                      Events::on<&valueLabelEntered>(H::Result, MouseEnter),
+                                      Events::on<&valueLabelPressed>(H::Readout, MouseDown),
+                                      Events::on<&valueLabelMoved>(H::Readout, MouseMove),
+                                      Events::on<&valueLabelLeft>(H::Readout, MouseExit),
+                                      Events::on<&valueLabelEntered>(H::Readout, MouseEnter),
                                   }};
     return table;
 }

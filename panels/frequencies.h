@@ -32,19 +32,9 @@
     X(Radio_Sistema_2, ostrik::Canvas) \
     X(FRECUENCIA_NOTA, ostrik::Label)
 
-// What a bound event of the frequency panel does; every bound row names one.
-enum class FrequenciesHandler : int {
-    None = 0,
-    Note, // arg: the note
-    Octave, // arg: the octave box
-    Numbering, // arg: the octave numbering
-    Result, // the frequency's value label; arg: its variant
-    Count
-};
-
 // The note frequency panel: pick a note, an octave and an octave numbering, read
 // the note's frequency. Its selection and result live in the program's globals.
-class Frequencies : public ChoicePanel<Frequencies, FrequenciesHandler>
+class Frequencies : public ChoicePanel<Frequencies>
 {
     Q_OBJECT
     OSTRIK_DECLARE_CONTROLS(OSTRIK_FREQUENCIES_CONTROLS)

@@ -17,9 +17,9 @@ namespace frequencies_layout {
 
 using ostrik::core::Note;
 using ostrik::core::OctaveNumbering;
-using H = FrequenciesHandler;
+using H = ChoiceHandler;
 
-inline constexpr ChoiceRows<H> kBoxes{"Frecuencias_EQ"};
+inline constexpr ChoiceRows kBoxes{"Frecuencias_EQ"};
 
 // clang-format off
 inline constexpr std::array<ostrik::ControlRow, 25> kControls = {{
@@ -55,7 +55,7 @@ inline constexpr std::array<ostrik::ControlRow, 25> kControls = {{
      .textColour = ostrik::rgb(0xFF9200), .align = ostrik::Align::Right, .tabIndex = 60,
      .events = {ostrik::Event::MouseDown, ostrik::Event::MouseMove, ostrik::Event::MouseExit,
                 ostrik::Event::MouseEnter},
-     .handler = {H::Result, ostrik::ValueLabelVariant::OwnTooltip}},
+     .handler = {H::Readout, ostrik::ValueLabelVariant::OwnTooltip}},
 }};
 // clang-format on
 

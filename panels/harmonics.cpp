@@ -18,12 +18,12 @@ Harmonics::Harmonics()
 const Harmonics::Events &Harmonics::events()
 {
     using enum Event;
-    using H = HarmonicsHandler;
+    using H = ChoiceHandler;
     static constexpr Events table{
         choiceEvents(),
         std::array{
-            Events::on<&Harmonics::Armonico_Resultado_1_MouseMove>(H::NoteName, MouseMove),
-            Events::on<&Harmonics::Armonico_Resultado_1_MouseExit>(H::NoteName, MouseExit),
+            Events::on<&Harmonics::Armonico_Resultado_1_MouseMove>(H::Readout, MouseMove),
+            Events::on<&Harmonics::Armonico_Resultado_1_MouseExit>(H::Readout, MouseExit),
         }};
     return table;
 }

@@ -37,21 +37,11 @@
     X(Radio_Sistema_2_Armo, ostrik::Canvas) \
     X(Radio_Sistema_1_Armo, ostrik::Canvas)
 
-// What a bound event of the harmonics panel does; every bound row names one.
-enum class HarmonicsHandler : int {
-    None = 0,
-    Note, // arg: the note
-    Octave, // arg: the octave box
-    Numbering, // arg: the octave numbering
-    NoteName, // the note-name label
-    Count
-};
-
 // The harmonics panel: pick a note, an octave and an octave numbering; the first
 // four harmonics show in labels of the window that holds the panel, which it
 // reaches only through its signals. Its selection and results live in the
 // program's globals.
-class Harmonics : public ChoicePanel<Harmonics, HarmonicsHandler>
+class Harmonics : public ChoicePanel<Harmonics>
 {
     Q_OBJECT
     OSTRIK_DECLARE_CONTROLS(OSTRIK_HARMONICS_CONTROLS)

@@ -16,9 +16,9 @@ namespace harmonics_layout {
 
 using ostrik::core::Note;
 using ostrik::core::OctaveNumbering;
-using H = HarmonicsHandler;
+using H = ChoiceHandler;
 
-inline constexpr ChoiceRows<H> kBoxes{"Canvas1"};
+inline constexpr ChoiceRows kBoxes{"Canvas1"};
 
 // clang-format off
 inline constexpr std::array<ostrik::ControlRow, 22> kControls = {{
@@ -28,7 +28,7 @@ inline constexpr std::array<ostrik::ControlRow, 22> kControls = {{
      .left = 389, .top = 184, .width = 28, .height = 20, .text = "-",
      .font = {.size = 11, .bold = true}, .textColour = ostrik::rgb(0x000000),
      .align = ostrik::Align::Center,
-     .events = {ostrik::Event::MouseMove, ostrik::Event::MouseExit}, .handler = {H::NoteName}},
+     .events = {ostrik::Event::MouseMove, ostrik::Event::MouseExit}, .handler = {H::Readout}},
     kBoxes.note("Check_NOTA_A_Armo", 46, 100, 1, Note::A),
     kBoxes.octave("Check_Octave_5_Armo", 207, 247, 2, 5),
     kBoxes.note("Check_NOTA_AS_Armo", 116, 99, 3, Note::ASharp),

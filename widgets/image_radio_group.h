@@ -10,14 +10,15 @@ namespace ostrik {
 class Canvas;
 
 // The table row of an image check box: 16 x 17, CheckOFF until chosen, a press and
-// a move bound to the host's handler.
+// a move bound to the host's handler. `page` is that of a tab or page panel parent.
 constexpr ControlRow imageCheckBoxRow(std::string_view name, std::string_view parent, int left,
-                                      int top, int tabIndex, HandlerRef handler)
+                                      int top, int tabIndex, HandlerRef handler, int page = 0)
 {
     using enum Event;
     return {.name = name,
             .kind = ControlKind::Canvas,
             .parent = parent,
+            .page = page,
             .left = left,
             .top = top,
             .width = 16,

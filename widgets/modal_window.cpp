@@ -60,13 +60,6 @@ void ModalWindow::closeEvent(QCloseEvent *event)
         deleteLater();
 }
 
-void ModalWindow::centreOnScreen()
-{
-    const QSize available = services::mainScreenAvailableSize();
-    setGeometry(core::centredOrigin(available.width(), width()),
-                core::centredOrigin(available.height(), height()), width(), height());
-}
-
 void setCentredOpener(CentredOpener opener)
 {
     centredOpener() = opener;
@@ -80,14 +73,12 @@ void showModalCentered(WindowGetter target)
         target()->showModal();
 }
 
-void showPointingHand(const ControlEvent &event)
+void centreOnMainScreen(QWidget &window)
 {
-    services::setCursor(event.sender, services::CursorShape::FingerPointer);
-}
-
-void showStandardPointer(const ControlEvent &event)
-{
-    services::setCursor(event.sender, services::CursorShape::Standard);
+    const QSize available = services::mainScreenAvailableSize();
+    window.setGeometry(core::centredOrigin(available.width(), window.width()),
+                       core::centredOrigin(available.height(), window.height()), window.width(),
+                       window.height());
 }
 
 } // namespace ostrik

@@ -35,9 +35,6 @@ protected:
     ModalWindow(const WindowFrame &frame, ControlTable table);
     void closeEvent(QCloseEvent *event) override;
 
-    // Centres the window on the main screen's available area.
-    void centreOnScreen();
-
 private:
     bool m_closed = false;
     bool m_modal = false;
@@ -59,8 +56,7 @@ using CentredOpener = void (*)(WindowGetter target);
 void setCentredOpener(CentredOpener opener);
 void showModalCentered(WindowGetter target);
 
-// Pointer feedback that secondary windows bind to their buttons and links.
-void showPointingHand(const ControlEvent &event);
-void showStandardPointer(const ControlEvent &event);
+// Centres a window on the main screen's available area.
+void centreOnMainScreen(QWidget &window);
 
 } // namespace ostrik

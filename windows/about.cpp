@@ -1,10 +1,10 @@
 #include "windows/about.h"
 
 #include "core/variables_globales.h"
-#include "platform/qt_text.h"
-#include "platform/services.h"
 #include "widgets/label_text.h"
+#include "widgets/pointer_feedback.h"
 #include "widgets/program_info.h"
+#include "widgets/program_links.h"
 #include "windows/web_pages.h"
 
 #include <array>
@@ -71,7 +71,7 @@ About::About()
 void About::Event_Opening()
 {
     setText(Version_About(), VariablesGlobales::Version);
-    centreOnScreen();
+    centreOnMainScreen(*this);
 }
 
 void About::Button1_Pressed()
@@ -85,21 +85,6 @@ void About::Btn_Donate1_Pressed()
     showModalCentered(&getWindow<Donate>);
 }
 
-void About::SiteLink_MouseDown()
-{
-    services::showUrl(toQString(program_info::MakerSiteURL));
-}
-
-void About::Label1_MouseDown()
-{
-    services::messageBox(toQString(program_info::MakerMessage));
-}
-
-void About::InfoLabel_MouseDown()
-{
-    services::messageBox(toQString(program_info::ProductMessage));
-}
-
 const About::Events &About::events()
 {
     static constexpr Events table{std::array{
@@ -108,11 +93,11 @@ const About::Events &About::events()
         Events::on<&About::Button1_Pressed>(H::Close, Pressed),
         Events::on<&showPointingHand>(H::Close, MouseMove),
         Events::on<&showStandardPointer>(H::Close, MouseExit),
-        Events::on<&About::SiteLink_MouseDown>(H::Logo, MouseDown),
+        Events::on<&openMakerSite>(H::Logo, MouseDown), // SiteLink_MouseDown
         Events::on<&showPointingHand>(H::Logo, MouseMove),
-        Events::on<&About::Label1_MouseDown>(H::MakerLabel, MouseDown),
-        Events::on<&About::InfoLabel_MouseDown>(H::InfoLabel, MouseDown),
-        Events::on<&About::SiteLink_MouseDown>(H::SiteLabel, MouseDown),
+        Events::on<&showMakerMessage>(H::MakerLabel, MouseDown), // Label1_MouseDown
+        Events::on<&showProductMessage>(H::InfoLabel, MouseDown), // InfoLabel_MouseDown
+        Events::on<&openMakerSite>(H::SiteLabel, MouseDown), // SiteLink_MouseDown
         Events::on<&showPointingHand>(H::SiteLabel, MouseMove),
         Events::on<&showStandardPointer>(H::SiteLabel, MouseEnter),
         Events::on<&showStandardPointer>(H::SiteLabel, MouseExit),

@@ -49,7 +49,4 @@ private:
     void Event_Opening();
     void Button1_Pressed();
     void Btn_Donate1_Pressed();
-    void SiteLink_MouseDown();
-    void Label1_MouseDown();
-    void InfoLabel_MouseDown();
 };

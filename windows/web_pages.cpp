@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "widgets/pointer_feedback.h"
 #include "widgets/program_info.h"
 
 #include <array>
@@ -108,7 +109,7 @@ HtmlViewer *WebPageWindow::viewer() const
 void WebPageWindow::Event_Opening()
 {
     if (m_page.centresItself)
-        centreOnScreen();
+        centreOnMainScreen(*this);
     viewer()->loadURL(address());
 }
 
