@@ -39,7 +39,7 @@ constexpr int indexOf(CompressorLabel label)
 using CompressorTexts = std::array<std::string, kCompressorLabelCount>;
 
 // The hidden holders of each family's Release4 text (Release4COPIA, Release4DVarTXT,
-// Release4TVarTXT), indexed by `familyIndex`; only "Calculate" fills them.
+// Release4TVarTXT), one per family (reach them with `at`); only "Calculate" fills them.
 using Release4Holders = std::array<std::string, kNoteFamilyCount>;
 
 // The note whose length `label` shows in `family`. Hold1 and Hold2 show the 1/512 and

@@ -32,10 +32,10 @@ bool hasTempo(std::string_view tempoText);
 
 // Note lengths of one family in milliseconds, indexed by `NoteValue`.
 using NoteRow = std::array<double, kNoteValueCount>;
-// The three families, indexed by `familyIndex`.
+// The three families, in the order of `kNoteFamilies` (reach them with `at`).
 using NoteLengths = std::array<NoteRow, kNoteFamilyCount>;
 
-// Label texts of one family, indexed by `NoteValue`; of the three, by `familyIndex`.
+// Label texts of one family, indexed by `NoteValue`; of the three, by family.
 using NoteRowTexts = std::array<std::string, kNoteValueCount>;
 using NoteTableTexts = std::array<NoteRowTexts, kNoteFamilyCount>;
 

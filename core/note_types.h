@@ -79,14 +79,4 @@ constexpr auto at(Array &array, Key key) -> decltype(array[std::size_t(indexOf(k
     return array[std::size_t(indexOf(key))];
 }
 
-// The names the panels and the main window know the positions by.
-constexpr int familyIndex(NoteFamily family)
-{
-    return indexOf(family);
-}
-constexpr int noteIndex(Note note)
-{
-    return indexOf(note);
-}
-
 } // namespace ostrik::core

@@ -135,7 +135,7 @@ void Principal::showNoteFamily(NoteFamily family)
 
 void Principal::showNotePage(NoteFamily family)
 {
-    PanelNotas()->setSelectedPanelIndex(core::familyIndex(family));
+    PanelNotas()->setSelectedPanelIndex(core::indexOf(family));
     for (NoteFamily each : core::kNoteFamilies)
         (this->*controlsOf(each).marker)()->setVisible(each == family);
 }

@@ -46,7 +46,7 @@ public:
         derived().storeNote(kStartNote);
         derived().storeOctave(kStartOctaveBox);
         recompute();
-        ostrik::selectImageRadio(noteBoxes(), noteIndex(kStartNote));
+        ostrik::selectImageRadio(noteBoxes(), indexOf(kStartNote));
         ostrik::selectImageRadio(octaveBoxes(), int(boxIndex(kStartOctaveBox)));
         ostrik::selectImageRadio(numberingBoxes(), numberingIndex(kStartNumbering));
     }
@@ -96,7 +96,7 @@ private:
 
     void SelectNote(ostrik::core::Note note)
     {
-        ostrik::selectImageRadio(noteBoxes(), ostrik::core::noteIndex(note));
+        ostrik::selectImageRadio(noteBoxes(), ostrik::core::indexOf(note));
         derived().storeNote(note);
         recompute();
     }

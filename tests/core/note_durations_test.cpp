@@ -216,10 +216,10 @@ TEST(NoteTableSweep, EveryWholeTempoGivesTextsThatReadBackAsTheLengths)
             const double exact = exactWhole / static_cast<double>(1 << i);
             const double factors[] = {1.0, 1.5, 1.0 / 3.0};
             for (NoteFamily family : kNoteFamilies) {
-                const double expected = exact * factors[familyIndex(family)];
+                const double expected = exact * factors[indexOf(family)];
                 const double value = at(at(lengths, family), note);
-                EXPECT_GT(value, expected - 1e-3) << i << " family " << familyIndex(family);
-                EXPECT_LT(value, expected + 0.1) << i << " family " << familyIndex(family);
+                EXPECT_GT(value, expected - 1e-3) << i << " family " << indexOf(family);
+                EXPECT_LT(value, expected + 0.1) << i << " family " << indexOf(family);
             }
         }
     }

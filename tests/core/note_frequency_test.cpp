@@ -54,7 +54,7 @@ TEST(FrequencyTables, NoteBasesAsTheyStand)
 TEST(FrequencyTables, BasesAreTemperedAndRiseFromCToB)
 {
     for (Note note : kPitchOrder) {
-        SCOPED_TRACE(noteIndex(note));
+        SCOPED_TRACE(indexOf(note));
         EXPECT_NEAR(row(note).base.toDouble(), temperedFrequency(note), 0.00005);
     }
     for (std::size_t i = 1; i < kPitchOrder.size(); ++i)
@@ -76,7 +76,7 @@ TEST(FrequencyNoteClick, StoresTheBaseAndItsHalf)
     EXPECT_EQ(frequencyNoteValues(Note::C).NOTA2, c(16.3516));
     EXPECT_EQ(frequencyNoteValues(Note::ASharp).NOTA2, c(29.1353));
     for (const FrequencyNote &note : kFrequencyNotes) {
-        SCOPED_TRACE(noteIndex(note.note));
+        SCOPED_TRACE(indexOf(note.note));
         const FrequencyNoteValues values = frequencyNoteValues(note.note);
         EXPECT_EQ(values.NOTA, note.base);
         expectHalvedUpward(values.NOTA2, values.NOTA);

@@ -49,7 +49,7 @@ inline double temperedFrequency(Note note, int semitonesUp = 0)
 template<class Row, std::size_t Count>
 const Row &rowOf(const std::array<Row, Count> &table, Note note)
 {
-    return table[static_cast<std::size_t>(noteIndex(note))];
+    return table[static_cast<std::size_t>(indexOf(note))];
 }
 
 // Calls check(note, box, system) for every cell of a panel with `boxCount` octave
@@ -60,7 +60,7 @@ void forEachCell(int boxCount, Check check)
     for (Note note : kPitchOrder) {
         for (std::int64_t system : {kFirst, kSecond}) {
             for (int box = 0; box < boxCount; ++box) {
-                SCOPED_TRACE(::testing::Message() << "note " << noteIndex(note) << ", box " << box
+                SCOPED_TRACE(::testing::Message() << "note " << indexOf(note) << ", box " << box
                                                   << ", system " << system);
                 check(note, box, system);
             }

@@ -123,9 +123,9 @@ TEST_F(FrequencyPanel, EveryNoteOctaveAndNumberingShowsItsFrequency)
         for (int box = 0; box < kFrequencyOctaveCount; ++box) {
             press(panel.octaveBoxes()[std::size_t(box)]);
             for (const FrequencyNote &note : kFrequencyNotes) {
-                SCOPED_TRACE(testing::Message() << "note " << noteIndex(note.note) << ", box "
-                                                << box << ", system " << system);
-                press(panel.noteBoxes()[std::size_t(noteIndex(note.note))]);
+                SCOPED_TRACE(testing::Message() << "note " << indexOf(note.note) << ", box " << box
+                                                << ", system " << system);
+                press(panel.noteBoxes()[std::size_t(indexOf(note.note))]);
                 const FrequencyNoteValues values = frequencyNoteValues(note.note);
                 const auto expected
                     = computeFrequency({.Radio_Sistema = system,

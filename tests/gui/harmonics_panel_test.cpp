@@ -170,7 +170,7 @@ TEST_F(HarmonicsPanel, EveryNoteOctaveAndNumberingHandsOnItsHarmonics)
             for (const HarmonicsNote &note : kHarmonicsNotes) {
                 SCOPED_TRACE(testing::Message()
                              << "note " << note.name << ", box " << box << ", system " << system);
-                press(panel.noteBoxes()[std::size_t(noteIndex(note.note))]);
+                press(panel.noteBoxes()[std::size_t(indexOf(note.note))]);
                 const HarmonicsNoteValues values = harmonicsNoteValues(note.note);
                 const auto expected
                     = computeHarmonics({.Radio_Sistema_Armo = system,

@@ -114,7 +114,7 @@ protected:
     // The family shown everywhere the window shows or keeps it.
     void expectFamilyShown(NoteFamily family)
     {
-        const int k = ostrik::core::familyIndex(family);
+        const int k = ostrik::core::indexOf(family);
         EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), k);
         std::array<bool, 3> marker{};
         marker[std::size_t(k)] = true;
