@@ -4,6 +4,7 @@
 #include "platform/html_view_factory.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineClientCertificateSelection>
@@ -20,9 +21,17 @@ namespace {
 
 using ostrik::HtmlView;
 
+QString leaveQuestion()
+{
+    return QCoreApplication::translate(
+        "QWebEnginePage",
+        "Are you sure you want to leave this page? Changes that you made may not be saved.");
+}
+
 // A page that follows web links and refuses everything else: other schemes (which
 // the engine would hand to the system), new windows, file pickers, permissions,
-// credentials and certificates it cannot trust.
+// credentials and certificates it cannot trust. It shows no dialog of its own either:
+// a page that asked again and again would keep the user from "Close" and "Quit".
 class GuardedPage final : public QWebEnginePage
 {
 public:
@@ -67,6 +76,22 @@ protected:
     QStringList chooseFiles(FileSelectionMode, const QStringList &, const QStringList &) override
     {
         return {};
+    }
+
+    void javaScriptAlert(const QUrl &, const QString &) override {}
+
+    bool javaScriptConfirm(const QUrl &, const QString &question) override
+    {
+        // The engine asks here, with its own words, whether a page that wants to be
+        // kept may be left; the person who pressed "Reload" or followed a link has
+        // answered that already. A page's own question is answered no (one that asks
+        // in the engine's words gets yes, which gives it nothing).
+        return question == leaveQuestion();
+    }
+
+    bool javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *) override
+    {
+        return false;
     }
 
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,

@@ -79,10 +79,35 @@ public slots:
     void take(const QUrl &url) { urls.push_back(url.toString()); }
 };
 
+// Closes every window but the viewer as soon as it shows and records its title: a page
+// dialog would otherwise hold the test in its own event loop.
+class WindowCatcher : public QObject
+{
+public:
+    explicit WindowCatcher(const std::unique_ptr<ostrik::HtmlViewer> &viewer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this, &viewer] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window != viewer.get() && window->isVisible()) {
+                    titles.push_back(window->windowTitle());
+                    window->close();
+                }
+            }
+        });
+        m_poll.start(20);
+    }
+    QStringList titles;
+
+private:
+    QTimer m_poll;
+};
+
 class WebView : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { openViewer(); }
+
+    void openViewer()
     {
         viewer = std::make_unique<ostrik::HtmlViewer>();
         viewer->resize(400, 300);
@@ -90,6 +115,13 @@ protected:
         ASSERT_TRUE(viewer->showsPages()) << "the web view plug-in did not load";
         view = viewer->findChild<QWebEngineView *>();
         ASSERT_NE(view, nullptr);
+    }
+
+    // A click in the middle of the page, as a person's.
+    void clickPage()
+    {
+        QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
     }
 
     // Loads a page and waits until its title reads `title`.
@@ -165,6 +197,50 @@ TEST_F(WebView, DeniesPermissions)
                        "Notification.requestPermission().then(p => document.title = p);"
                        "</script>");
     ASSERT_TRUE(show("/ask", "denied")) << "title: " << view->title().toStdString();
+}
+
+TEST_F(WebView, AnswersPageDialogsWithoutShowingThem)
+{
+    WindowCatcher catcher(viewer);
+    server.add("/dialogs", "<title>x</title><script>"
+                           "for (let i = 0; i < 9; ++i) alert('stop ' + i);"
+                           "document.title = 'confirm ' + confirm('Stay?')"
+                           "                 + ', prompt ' + prompt('Name?', 'guest');"
+                           "</script>");
+    EXPECT_TRUE(show("/dialogs", "confirm false, prompt null"))
+        << "title: " << view->title().toStdString();
+    EXPECT_TRUE(catcher.titles.isEmpty()) << catcher.titles.join('\n').toStdString();
+}
+
+// A page that asks before it is left, once a person has used it (the engine asks only
+// then), neither keeps "Reload" from loading the page again nor holds up closing.
+TEST_F(WebView, APageCannotHoldOnToItsWindow)
+{
+    WindowCatcher catcher(viewer);
+    server.add("/", "<title>home</title>");
+    server.add("/stay", "<title>stay</title><script>"
+                        "addEventListener('beforeunload', e => {"
+                        "    e.preventDefault(); e.returnValue = 'Stay?'; });"
+                        "addEventListener('click', () => document.title = 'used');"
+                        "</script><div style='height:280px'></div>");
+    const auto openAndUse = [&] {
+        ASSERT_TRUE(show("/stay", "stay"));
+        // Clicks that come before the page is first drawn are lost.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                clickPage();
+                return waitUntil([&] { return view->title() == "used"; }, 200);
+            },
+            15000));
+    };
+    ASSERT_NO_FATAL_FAILURE(openAndUse());
+    EXPECT_TRUE(show("/", "home")) << "the page was not left: " << view->title().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openAndUse());
+    viewer.reset();
+    // Closing asks nothing: the next viewer shows its page with no window caught.
+    openViewer();
+    EXPECT_TRUE(show("/", "home"));
+    EXPECT_TRUE(catcher.titles.isEmpty()) << catcher.titles.join('\n').toStdString();
 }
 
 // After the pages above, the home folder that the engine was given is as empty as it
