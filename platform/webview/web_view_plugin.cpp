@@ -100,22 +100,31 @@ protected:
     }
 };
 
-// One viewer's page, in a profile of its own that lives as long as the page: off
-// the record (nothing is written to disk), no downloads, and nothing of it is left
-// for the next viewer.
+// A profile off the record (nothing is written to disk) that downloads nothing.
+QWebEngineProfile *newProfile(const QString &privateFolder)
+{
+    auto *profile = new QWebEngineProfile;
+    // Off the record, the engine may still make folders where the profile's storage
+    // would be, which is by default in the user's data folder.
+    profile->setPersistentStoragePath(privateFolder);
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setSpellCheckEnabled(false);
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                     [](QWebEngineDownloadRequest *download) { download->cancel(); });
+    return profile;
+}
+
+// One viewer's page, in a profile of its own that lives as long as the page, so that
+// nothing of it is left for the next viewer.
 class WebView final : public HtmlView
 {
 public:
-    explicit WebView(QWidget *parent)
-        : m_profile(new QWebEngineProfile)
+    WebView(QWidget *parent, const QString &privateFolder)
+        : m_profile(newProfile(privateFolder))
         , m_page(new GuardedPage(m_profile))
         , m_view(new QWebEngineView(parent))
     {
-        m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        m_profile->setSpellCheckEnabled(false);
-        QObject::connect(m_profile, &QWebEngineProfile::downloadRequested, m_profile,
-                         [](QWebEngineDownloadRequest *download) { download->cancel(); });
         m_view->setPage(m_page);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
     }
@@ -152,9 +161,9 @@ class WebViewPlugin : public QObject, public ostrik::HtmlViewFactory
     Q_INTERFACES(ostrik::HtmlViewFactory)
 
 public:
-    std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) override
+    std::unique_ptr<HtmlView> createHtmlView(QWidget *parent, const QString &privateFolder) override
     {
-        return std::make_unique<WebView>(parent);
+        return std::make_unique<WebView>(parent, privateFolder);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -67,6 +71,51 @@ private:
 
     QTcpServer m_server;
     std::map<QString, std::pair<QByteArray, QByteArray>> m_pages;
+};
+
+// A TLS server on 127.0.0.1 with a certificate that nobody vouches for, made for this
+// test alone, and the requests that reached it.
+class UntrustedServer : public QObject
+{
+public:
+    UntrustedServer()
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(kCertificate));
+        tls.setPrivateKey(QSslKey(kKey, QSsl::Ec));
+        m_server.setSslConfiguration(tls);
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this,
+                        [this, socket] { requests.push_back(socket->readAll()); });
+        });
+    }
+    QString url() const
+    {
+        return QStringLiteral("https://127.0.0.1:%1/").arg(m_server.serverPort());
+    }
+    QByteArrayList requests;
+
+private:
+    static constexpr char kKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSzaigL6mKI2n1l8m
+ZyZY8KzQxdwrVXqW0WUzRtEwmpuhRANCAATtLVnLt/0T8PqIa8u6fu9RyFmwfY7C
+RhFciSz7tzz7pBabN8pL7eX0cANmos72A57jyO60emdUEPhZtN7bQtxY
+-----END PRIVATE KEY-----)";
+    static constexpr char kCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUNhVoHjv7MMYXM5rT1UdEE2dha+cwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMjIzMjM1NloYDzIxMjYxMTE4
+MjMyMzU2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATtLVnLt/0T8PqIa8u6fu9RyFmwfY7CRhFciSz7tzz7pBabN8pL7eX0
+cANmos72A57jyO60emdUEPhZtN7bQtxYo2QwYjAdBgNVHQ4EFgQUO2/GWJK+Vkm1
+JZ35qL1ZzxfQyMswHwYDVR0jBBgwFoAUO2/GWJK+Vkm1JZ35qL1ZzxfQyMswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQDxKB2BBtMmopqURp0AbAtBQcgv0e79vfRIuE9LaXHdZAIgbids5VW14D8Iv8Z0
+YjV7Mc7cCVWZV+/9QUWlWsJ9RPA=
+-----END CERTIFICATE-----)";
+
+    QSslServer m_server;
 };
 
 // Records the addresses that reach the system's URL handlers.
@@ -141,8 +190,28 @@ TEST_F(WebView, ShowsAPageInAProfileThatKeepsNothing)
     server.add("/", "<title>home</title><p>Ostrik</p>");
     ASSERT_TRUE(show("/", "home")) << "title: " << view->title().toStdString();
     EXPECT_EQ(viewer->url(), server.url("/"));
-    EXPECT_TRUE(view->page()->profile()->isOffTheRecord());
-    EXPECT_EQ(view->page()->profile()->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    const QWebEngineProfile *profile = view->page()->profile();
+    EXPECT_TRUE(profile->isOffTheRecord());
+    EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    EXPECT_FALSE(profile->persistentStoragePath().startsWith(g_home))
+        << profile->persistentStoragePath().toStdString();
+}
+
+// The certificate is checked (which opens the network stack's certificate store, see
+// NothingIsWritten) and refused: no request is sent.
+TEST_F(WebView, RefusesAServerItCannotTrust)
+{
+    UntrustedServer untrusted;
+    bool checked = false;
+    std::optional<bool> loaded;
+    QObject::connect(view->page(), &QWebEnginePage::certificateError, view,
+                     [&](const QWebEngineCertificateError &) { checked = true; });
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool ok) { loaded = ok; });
+    viewer->loadURL(untrusted.url());
+    ASSERT_TRUE(waitUntil([&] { return loaded.has_value(); }, 15000)) << "the load never ended";
+    EXPECT_TRUE(checked) << "the certificate was not checked";
+    EXPECT_FALSE(*loaded);
+    EXPECT_TRUE(untrusted.requests.isEmpty()) << untrusted.requests.join('\n').toStdString();
 }
 
 TEST_F(WebView, RefusesNewWindows)
@@ -243,8 +312,8 @@ TEST_F(WebView, APageCannotHoldOnToItsWindow)
     EXPECT_TRUE(catcher.titles.isEmpty()) << catcher.titles.join('\n').toStdString();
 }
 
-// After the pages above, the home folder that the engine was given is as empty as it
-// was made.
+// After the pages above, the home and XDG folders the program was started with are as
+// empty as they were made.
 TEST(WebViewHome, NothingIsWritten)
 {
     QStringList written;
@@ -259,12 +328,15 @@ TEST(WebViewHome, NothingIsWritten)
 
 int main(int argc, char **argv)
 {
-    // An empty home of its own, which NothingIsWritten checks afterwards.
+    // An empty home of its own, with the XDG folders inside, which NothingIsWritten
+    // checks afterwards.
     QTemporaryDir home;
     g_home = home.path();
-    qputenv("HOME", home.path().toUtf8());
-    for (const char *variable : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        qunsetenv(variable);
+    qputenv("HOME", QFile::encodeName(g_home));
+    for (const auto &[variable, folder] : {std::pair{"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_CONFIG_HOME", "/.config"}})
+        qputenv(variable, QFile::encodeName(g_home + folder));
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QApplication app(argc, argv);
