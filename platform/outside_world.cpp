@@ -74,6 +74,11 @@ bool giveTheEngineAHomeOfItsOwn()
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     qputenv("MESA_GLSL_CACHE_DISABLE", "true"); // older Mesa
     qputenv("__GL_SHADER_DISK_CACHE", "0"); // NVIDIA's driver
+    // Pointer shapes not yet loaded are looked up under HOME: keep the user's theme.
+    if (const QByteArray home = qgetenv("HOME");
+        !home.isEmpty() && qEnvironmentVariableIsEmpty("XCURSOR_PATH"))
+        qputenv("XCURSOR_PATH", home + "/.local/share/icons:" + home
+                                    + "/.icons:/usr/share/icons:/usr/share/pixmaps");
     qputenv("HOME", QFile::encodeName(folder->path()));
     engineHome() = std::move(folder);
     return true;
