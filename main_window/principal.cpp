@@ -116,12 +116,11 @@ void Principal::paintEvent(QPaintEvent *event)
 void Principal::Event_Opening()
 {
     ++openings();
-    namespace G = VariablesGlobales;
 
     centreOnMainScreen(*this);
 
-    G::Version = "1.4.1";
-    setText(Version_TXT(), G::Version);
+    VariablesGlobales.Version = "1.4.1";
+    setText(Version_TXT(), VariablesGlobales.Version);
     SUB1()->setVisible(true);
     SUB2()->setVisible(false);
     SUB3()->setVisible(false);

@@ -70,7 +70,7 @@ About::About()
 
 void About::Event_Opening()
 {
-    setText(Version_About(), VariablesGlobales::Version);
+    setText(Version_About(), VariablesGlobales.Version);
     centreOnMainScreen(*this);
 }
 
