@@ -73,7 +73,7 @@ int Principal::openingCount()
 }
 
 Principal::Principal()
-    : ControlHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : EventTableHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -227,9 +227,4 @@ const Principal::Events &Principal::events()
         Events::on<&showPointingHand>(H::PreDelayMode, MouseMove),
     }};
     return table;
-}
-
-bool Principal::handleEvent(const ControlEvent &event)
-{
-    return events().dispatch(*this, event);
 }

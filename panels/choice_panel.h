@@ -35,7 +35,8 @@ enum class ChoiceHandler : int {
 // (storeNote, storeOctave, storeNumbering), recomputes (kRecompute) and has the
 // event table (events(), choiceEvents() and its own entries).
 template<class Derived>
-class ChoicePanel : public ostrik::Container<Derived>
+class ChoicePanel
+    : public ostrik::EventTableHost<Derived, ChoiceHandler, ostrik::Container<Derived>>
 {
 public:
     // Note A, octave box 0, the first numbering, and the results they give.
@@ -67,14 +68,10 @@ public:
     }
 
 protected:
-    using Events = ostrik::EventTable<Derived, ChoiceHandler>;
-    using ostrik::Container<Derived>::Container;
+    using PanelBase = ostrik::EventTableHost<Derived, ChoiceHandler, ostrik::Container<Derived>>;
+    using typename PanelBase::Events;
 
-    // One lookup in the panel's event table.
-    bool handleEvent(const ostrik::ControlEvent &event) override
-    {
-        return Derived::events().dispatch(derived(), event);
-    }
+    using PanelBase::PanelBase;
 
     // The events of the three groups' boxes; the panel's table adds its own.
     static constexpr std::array<typename Events::Entry, 6> choiceEvents()

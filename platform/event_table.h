@@ -97,4 +97,20 @@ private:
     std::array<std::array<Handler, kEventCount>, std::size_t(Family::Count)> m_handlers{};
 };
 
+// A host whose bound events all go through its event table: `Host` defines the
+// table in a static events() and befriends this class, `Family` is its enum of
+// handler families and `Base` the kind of host it is.
+template<class Host, class Family, class Base = ControlHost>
+class EventTableHost : public Base
+{
+protected:
+    using Events = EventTable<Host, Family>;
+    using Base::Base;
+
+    bool handleEvent(const ControlEvent &event) override
+    {
+        return Host::events().dispatch(static_cast<Host &>(*this), event);
+    }
+};
+
 } // namespace ostrik
