@@ -7,6 +7,8 @@
 #include "widgets/image_radio_group.h"
 #include "widgets/pointer_feedback.h"
 
+#include <QSize>
+
 #include <array>
 
 // Qt's moc cannot read the C++20 library headers that the core's types pull in;
@@ -71,7 +73,11 @@ protected:
     using PanelBase = ostrik::EventTableHost<Derived, ChoiceHandler, ostrik::Container<Derived>>;
     using typename PanelBase::Events;
 
-    using PanelBase::PanelBase;
+    // Both panels fill the same page area of the main window's tab panel.
+    explicit ChoicePanel(ostrik::ControlTable table)
+        : PanelBase(QSize(598, 309), table)
+    {
+    }
 
     // The events of the three groups' boxes; the panel's table adds its own.
     static constexpr std::array<typename Events::Entry, 6> choiceEvents()

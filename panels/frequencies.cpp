@@ -15,7 +15,7 @@ core::Globals &G = VariablesGlobales;
 } // namespace
 
 Frequencies::Frequencies()
-    : ChoicePanel({598, 309}, frequencies_layout::kTable)
+    : ChoicePanel(frequencies_layout::kTable)
 {
 }
 

@@ -15,7 +15,7 @@ core::Globals &G = VariablesGlobales;
 } // namespace
 
 Harmonics::Harmonics()
-    : ChoicePanel({598, 309}, harmonics_layout::kTable)
+    : ChoicePanel(harmonics_layout::kTable)
 {
 }
 
