@@ -27,89 +27,76 @@ constexpr std::array<std::string_view, 8> kTexts
     = {"166.67", "500", "0.333333333333333",     "  -41.2035",
        "1e2",    "12a", "999999999999999999999", "abc"};
 
-void BM_ToTextDouble(benchmark::State &state)
+// Runs `f` on the inputs in turn, one per iteration, and keeps what it returns.
+template<class Inputs, class F>
+void cycleThrough(benchmark::State &state, const Inputs &inputs, F f)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrik::core::toText(kDoubles[i]));
-        i = (i + 1) % kDoubles.size();
+        benchmark::DoNotOptimize(f(inputs[i]));
+        i = (i + 1) % inputs.size();
     }
+}
+
+void BM_ToTextDouble(benchmark::State &state)
+{
+    cycleThrough(state, kDoubles, [](double value) { return ostrik::core::toText(value); });
 }
 BENCHMARK(BM_ToTextDouble);
 
 void BM_ToTextCurrency(benchmark::State &state)
 {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrik::core::toText(Currency::fromRaw(kRaws[i])));
-        i = (i + 1) % kRaws.size();
-    }
+    cycleThrough(state, kRaws,
+                 [](std::int64_t raw) { return ostrik::core::toText(Currency::fromRaw(raw)); });
 }
 BENCHMARK(BM_ToTextCurrency);
 
 void BM_Val(benchmark::State &state)
 {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrik::core::val(kTexts[i]));
-        i = (i + 1) % kTexts.size();
-    }
+    cycleThrough(state, kTexts, [](std::string_view text) { return ostrik::core::val(text); });
 }
 BENCHMARK(BM_Val);
 
 void BM_CurrencyMultiply(benchmark::State &state)
 {
     const Currency two = Currency::fromInt(2);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        Currency a = Currency::fromRaw(kRaws[i]);
+    cycleThrough(state, kRaws, [two](std::int64_t raw) {
+        Currency a = Currency::fromRaw(raw);
         benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(a * two);
-        i = (i + 1) % kRaws.size();
-    }
+        return a * two;
+    });
 }
 BENCHMARK(BM_CurrencyMultiply);
 
 void BM_CurrencyDivide(benchmark::State &state)
 {
     const Currency divisor = Currency::fromRaw(30000);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        Currency a = Currency::fromRaw(kRaws[i]);
+    cycleThrough(state, kRaws, [divisor](std::int64_t raw) {
+        Currency a = Currency::fromRaw(raw);
         benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(a / divisor);
-        i = (i + 1) % kRaws.size();
-    }
+        return a / divisor;
+    });
 }
 BENCHMARK(BM_CurrencyDivide);
 
 void BM_CurrencyFromDouble(benchmark::State &state)
 {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Currency::fromDouble(kDoubles[i]));
-        i = (i + 1) % kDoubles.size();
-    }
+    cycleThrough(state, kDoubles, [](double value) { return Currency::fromDouble(value); });
 }
 BENCHMARK(BM_CurrencyFromDouble);
 
 void BM_RoundUpToHundredthsDouble(benchmark::State &state)
 {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrik::core::roundUpToHundredths(kDoubles[i]));
-        i = (i + 1) % kDoubles.size();
-    }
+    cycleThrough(state, kDoubles,
+                 [](double value) { return ostrik::core::roundUpToHundredths(value); });
 }
 BENCHMARK(BM_RoundUpToHundredthsDouble);
 
 void BM_RoundUpToHundredthsCurrency(benchmark::State &state)
 {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrik::core::roundUpToHundredths(Currency::fromRaw(kRaws[i])));
-        i = (i + 1) % kRaws.size();
-    }
+    cycleThrough(state, kRaws, [](std::int64_t raw) {
+        return ostrik::core::roundUpToHundredths(Currency::fromRaw(raw));
+    });
 }
 BENCHMARK(BM_RoundUpToHundredthsCurrency);
 
@@ -119,12 +106,9 @@ void BM_Calculate(benchmark::State &state)
 {
     constexpr std::array<std::string_view, 8> tempoTexts
         = {"120", "97", "57", "64", "30", "300", "130", "abc"};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const ostrik::core::TempoCheck check = ostrik::core::checkTempo(tempoTexts[i]);
-        benchmark::DoNotOptimize(ostrik::core::calculate(check.tempo));
-        i = (i + 1) % tempoTexts.size();
-    }
+    cycleThrough(state, tempoTexts, [](std::string_view text) {
+        return ostrik::core::calculate(ostrik::core::checkTempo(text).tempo);
+    });
 }
 BENCHMARK(BM_Calculate);
 
@@ -135,13 +119,10 @@ void BM_FamilySwitch(benchmark::State &state)
     const ostrik::core::Calculation calculation = ostrik::core::calculate(Currency::fromInt(97));
     constexpr std::array<NoteFamily, 3> families
         = {NoteFamily::Normal, NoteFamily::Dotted, NoteFamily::Triplet};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const NoteFamily family = families[i];
-        benchmark::DoNotOptimize(ostrik::core::familySections(
-            family, at(calculation.notes, family), at(calculation.release4Holders, family)));
-        i = (i + 1) % families.size();
-    }
+    cycleThrough(state, families, [&calculation](NoteFamily family) {
+        return ostrik::core::familySections(family, at(calculation.notes, family),
+                                            at(calculation.release4Holders, family));
+    });
 }
 BENCHMARK(BM_FamilySwitch);
 

@@ -10,8 +10,11 @@ namespace ostrik::core {
 std::array<Currency, 4> harmonicSeries(Currency base, Currency fifth, Currency octave,
                                        Currency fifthMultiple)
 {
-    // Every product keeps the operand order of the original formula; with inputs of
-    // at most four decimals and whole multipliers they are all exact.
+    // Each harmonic is its whole product, rounded up once. A value of four decimals
+    // times whole multipliers is exact, so neither the order of the factors nor their
+    // grouping changes a result; rounding before the last factor would: A#'s second
+    // harmonic is 2 x 58.2705 = 116.541, shown as 116.55, where twice the first
+    // harmonic's 58.28 would show 116.56.
     return {
         roundUpToHundredths(base * octave),
         roundUpToHundredths((base * Currency::fromInt(2)) * octave),

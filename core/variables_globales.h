@@ -5,30 +5,36 @@
 #include <cstdint>
 #include <string>
 
+namespace ostrik::core {
+
 // The program's process-wide state: the note family of the reverb rows, the
 // selections and results of the frequency and harmonics panels, and the version
-// text shown to the user. Nothing of it is saved between runs.
-namespace VariablesGlobales {
+// text shown to the user. Nothing of it is saved between runs. Every global is a
+// member with its initial value, so that a fresh instance is the state the program
+// starts in.
+struct Globals
+{
+    Currency ReverbFiguras = Currency::fromRaw(1 * Currency::kScale);
+    Currency NOTA;
+    Currency OCTAVA;
+    Currency FRECUENCIA;
+    std::int64_t Radio_Sistema = 1;
+    Currency NOTA2;
+    Currency NOTA_Armo;
+    Currency NOTA2_Armo;
+    Currency OCTAVA_Armo;
+    std::int64_t Radio_Sistema_Armo = 1;
+    Currency Armo1;
+    Currency Armo2;
+    Currency Armo3;
+    Currency Armo4;
+    std::string Version;
+    Currency Armo_QuintoGrado_;
+    Currency Multiplo_Quinto = Currency::fromRaw(2 * Currency::kScale);
+    Currency Armo_QuintoGrado_2;
+};
 
-using ostrik::core::Currency;
+} // namespace ostrik::core
 
-inline Currency ReverbFiguras = Currency::fromRaw(1 * Currency::kScale);
-inline Currency NOTA;
-inline Currency OCTAVA;
-inline Currency FRECUENCIA;
-inline std::int64_t Radio_Sistema = 1;
-inline Currency NOTA2;
-inline Currency NOTA_Armo;
-inline Currency NOTA2_Armo;
-inline Currency OCTAVA_Armo;
-inline std::int64_t Radio_Sistema_Armo = 1;
-inline Currency Armo1;
-inline Currency Armo2;
-inline Currency Armo3;
-inline Currency Armo4;
-inline std::string Version;
-inline Currency Armo_QuintoGrado_;
-inline Currency Multiplo_Quinto = Currency::fromRaw(2 * Currency::kScale);
-inline Currency Armo_QuintoGrado_2;
-
-} // namespace VariablesGlobales
+// The one instance, read and assigned by member name.
+inline ostrik::core::Globals VariablesGlobales;

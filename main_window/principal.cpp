@@ -73,7 +73,7 @@ int Principal::openingCount()
 }
 
 Principal::Principal()
-    : ControlHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : EventTableHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -116,12 +116,11 @@ void Principal::paintEvent(QPaintEvent *event)
 void Principal::Event_Opening()
 {
     ++openings();
-    namespace G = VariablesGlobales;
 
     centreOnMainScreen(*this);
 
-    G::Version = "1.4.1";
-    setText(Version_TXT(), G::Version);
+    VariablesGlobales.Version = "1.4.1";
+    setText(Version_TXT(), VariablesGlobales.Version);
     SUB1()->setVisible(true);
     SUB2()->setVisible(false);
     SUB3()->setVisible(false);
@@ -228,9 +227,4 @@ const Principal::Events &Principal::events()
         Events::on<&showPointingHand>(H::PreDelayMode, MouseMove),
     }};
     return table;
-}
-
-bool Principal::handleEvent(const ControlEvent &event)
-{
-    return events().dispatch(*this, event);
 }

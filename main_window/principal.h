@@ -21,7 +21,7 @@ struct ReverbRows;
 
 // The main window: the tempo field, the note-duration pages and the tab panel
 // of compressor, reverb, frequency and harmonics pages.
-class Principal : public ostrik::ControlHost
+class Principal : public ostrik::EventTableHost<Principal, PrincipalHandler>
 {
     Q_OBJECT
     OSTRIK_DECLARE_CONTROLS(OSTRIK_PRINCIPAL_CONTROLS)
@@ -54,11 +54,10 @@ public:
     static int openingCount();
 
 protected:
-    bool handleEvent(const ostrik::ControlEvent &event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    using Events = ostrik::EventTable<Principal, PrincipalHandler>;
+    friend EventTableHost;
     static const Events &events();
 
     Principal();

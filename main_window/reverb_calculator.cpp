@@ -30,7 +30,7 @@ void Principal::SelectPreDelayMode(core::PreDelayMode mode)
     resetNoDataRowColours();
     // The family last selected everywhere, also when a parked family button has shown
     // another family's page since.
-    if (const auto family = core::noteFamilyOf(VariablesGlobales::ReverbFiguras))
+    if (const auto family = core::noteFamilyOf(VariablesGlobales.ReverbFiguras))
         showReverbRows(core::recomputeReverbTimes(*family, mode, noteRowTexts(*family)));
 }
 

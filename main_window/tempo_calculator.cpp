@@ -129,7 +129,7 @@ void Principal::showNoteFamily(NoteFamily family)
         (this->*f.button)()->setBackdrop(picture(chosen ? f.selected : f.rest));
         setText((this->*f.flag)(), chosen ? kSelected : kNotSelected);
     }
-    VariablesGlobales::ReverbFiguras = core::Currency::fromInt(static_cast<int>(family));
+    VariablesGlobales.ReverbFiguras = core::Currency::fromInt(static_cast<int>(family));
 }
 
 void Principal::showNotePage(NoteFamily family)

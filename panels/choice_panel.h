@@ -7,6 +7,8 @@
 #include "widgets/image_radio_group.h"
 #include "widgets/pointer_feedback.h"
 
+#include <QSize>
+
 #include <array>
 
 // Qt's moc cannot read the C++20 library headers that the core's types pull in;
@@ -35,7 +37,8 @@ enum class ChoiceHandler : int {
 // (storeNote, storeOctave, storeNumbering), recomputes (kRecompute) and has the
 // event table (events(), choiceEvents() and its own entries).
 template<class Derived>
-class ChoicePanel : public ostrik::Container<Derived>
+class ChoicePanel
+    : public ostrik::EventTableHost<Derived, ChoiceHandler, ostrik::Container<Derived>>
 {
 public:
     // Note A, octave box 0, the first numbering, and the results they give.
@@ -67,13 +70,13 @@ public:
     }
 
 protected:
-    using Events = ostrik::EventTable<Derived, ChoiceHandler>;
-    using ostrik::Container<Derived>::Container;
+    using PanelBase = ostrik::EventTableHost<Derived, ChoiceHandler, ostrik::Container<Derived>>;
+    using typename PanelBase::Events;
 
-    // One lookup in the panel's event table.
-    bool handleEvent(const ostrik::ControlEvent &event) override
+    // Both panels fill the same page area of the main window's tab panel.
+    explicit ChoicePanel(ostrik::ControlTable table)
+        : PanelBase(QSize(598, 309), table)
     {
-        return Derived::events().dispatch(derived(), event);
     }
 
     // The events of the three groups' boxes; the panel's table adds its own.

@@ -8,10 +8,14 @@
 
 using namespace ostrik;
 
-namespace G = VariablesGlobales;
+namespace {
+
+core::Globals &G = VariablesGlobales;
+
+} // namespace
 
 Frequencies::Frequencies()
-    : ChoicePanel({598, 309}, frequencies_layout::kTable)
+    : ChoicePanel(frequencies_layout::kTable)
 {
 }
 
@@ -32,29 +36,26 @@ const Frequencies::Events &Frequencies::events()
 void Frequencies::storeNote(core::Note note)
 {
     const core::FrequencyNoteValues values = core::frequencyNoteValues(note);
-    G::NOTA = values.NOTA;
-    G::NOTA2 = values.NOTA2;
+    G.NOTA = values.NOTA;
+    G.NOTA2 = values.NOTA2;
 }
 
 void Frequencies::storeOctave(core::OctaveBox box)
 {
-    G::OCTAVA = core::kFrequencyOctaves[core::boxIndex(box)];
+    G.OCTAVA = core::kFrequencyOctaves[core::boxIndex(box)];
 }
 
 void Frequencies::storeNumbering(core::OctaveNumbering numbering)
 {
-    G::Radio_Sistema = static_cast<std::int64_t>(numbering);
+    G.Radio_Sistema = static_cast<std::int64_t>(numbering);
 }
 
 void Frequencies::RecomputeFrequency()
 {
-    const std::optional<core::FrequencyResult> result
-        = core::computeFrequency({.Radio_Sistema = G::Radio_Sistema,
-                                  .NOTA = G::NOTA,
-                                  .NOTA2 = G::NOTA2,
-                                  .OCTAVA = G::OCTAVA});
+    const std::optional<core::FrequencyResult> result = core::computeFrequency(
+        {.Radio_Sistema = G.Radio_Sistema, .NOTA = G.NOTA, .NOTA2 = G.NOTA2, .OCTAVA = G.OCTAVA});
     if (!result)
         return;
-    G::FRECUENCIA = result->FRECUENCIA;
+    G.FRECUENCIA = result->FRECUENCIA;
     setText(FRECUENCIA_NOTA(), result->text);
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     friend ChoicePanel;
+    friend EventTableHost;
     static const Events &events();
 
     static constexpr std::array kNoteBoxes{

@@ -8,10 +8,14 @@
 
 using namespace ostrik;
 
-namespace G = VariablesGlobales;
+namespace {
+
+core::Globals &G = VariablesGlobales;
+
+} // namespace
 
 Harmonics::Harmonics()
-    : ChoicePanel({598, 309}, harmonics_layout::kTable)
+    : ChoicePanel(harmonics_layout::kTable)
 {
 }
 
@@ -43,40 +47,40 @@ void Harmonics::Armonico_Resultado_1_MouseExit(QWidget *sender)
 void Harmonics::storeNote(core::Note note)
 {
     const core::HarmonicsNoteValues values = core::harmonicsNoteValues(note);
-    G::NOTA_Armo = values.NOTA_Armo;
-    G::NOTA2_Armo = values.NOTA2_Armo;
-    G::Armo_QuintoGrado_ = values.Armo_QuintoGrado_;
-    G::Armo_QuintoGrado_2 = values.Armo_QuintoGrado_2;
+    G.NOTA_Armo = values.NOTA_Armo;
+    G.NOTA2_Armo = values.NOTA2_Armo;
+    G.Armo_QuintoGrado_ = values.Armo_QuintoGrado_;
+    G.Armo_QuintoGrado_2 = values.Armo_QuintoGrado_2;
     setText(Armonico_Resultado_1(), values.name);
 }
 
 void Harmonics::storeOctave(core::OctaveBox box)
 {
     const core::HarmonicsOctave &octave = core::kHarmonicsOctaves[core::boxIndex(box)];
-    G::OCTAVA_Armo = octave.OCTAVA_Armo;
-    G::Multiplo_Quinto = octave.Multiplo_Quinto;
+    G.OCTAVA_Armo = octave.OCTAVA_Armo;
+    G.Multiplo_Quinto = octave.Multiplo_Quinto;
 }
 
 void Harmonics::storeNumbering(core::OctaveNumbering numbering)
 {
-    G::Radio_Sistema_Armo = static_cast<std::int64_t>(numbering);
+    G.Radio_Sistema_Armo = static_cast<std::int64_t>(numbering);
 }
 
 void Harmonics::RecomputeHarmonics()
 {
     const std::optional<core::HarmonicsResult> result
-        = core::computeHarmonics({.Radio_Sistema_Armo = G::Radio_Sistema_Armo,
-                                  .NOTA_Armo = G::NOTA_Armo,
-                                  .NOTA2_Armo = G::NOTA2_Armo,
-                                  .Armo_QuintoGrado_ = G::Armo_QuintoGrado_,
-                                  .Armo_QuintoGrado_2 = G::Armo_QuintoGrado_2,
-                                  .OCTAVA_Armo = G::OCTAVA_Armo,
-                                  .Multiplo_Quinto = G::Multiplo_Quinto});
+        = core::computeHarmonics({.Radio_Sistema_Armo = G.Radio_Sistema_Armo,
+                                  .NOTA_Armo = G.NOTA_Armo,
+                                  .NOTA2_Armo = G.NOTA2_Armo,
+                                  .Armo_QuintoGrado_ = G.Armo_QuintoGrado_,
+                                  .Armo_QuintoGrado_2 = G.Armo_QuintoGrado_2,
+                                  .OCTAVA_Armo = G.OCTAVA_Armo,
+                                  .Multiplo_Quinto = G.Multiplo_Quinto});
     if (!result)
         return;
-    G::Armo1 = result->Armo[0];
-    G::Armo2 = result->Armo[1];
-    G::Armo3 = result->Armo[2];
-    G::Armo4 = result->Armo[3];
+    G.Armo1 = result->Armo[0];
+    G.Armo2 = result->Armo[1];
+    G.Armo3 = result->Armo[2];
+    G.Armo4 = result->Armo[3];
     emit harmonicsChanged(result->Armo);
 }

@@ -58,6 +58,7 @@ signals:
 
 private:
     friend ChoicePanel;
+    friend EventTableHost;
     static const Events &events();
 
     static constexpr std::array kNoteBoxes{

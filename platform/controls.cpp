@@ -34,14 +34,6 @@ void setRoleColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
     widget->setPalette(p);
 }
 
-void drawPicture(QWidget *widget, const Picture *picture, QPoint at, const QRect &exposed)
-{
-    if (!picture)
-        return;
-    QPainter painter(widget);
-    picture->draw(painter, at, exposed);
-}
-
 } // namespace
 
 Label::Label(QWidget *parent)
@@ -128,22 +120,31 @@ void Label::paintEvent(QPaintEvent *)
     painter.drawStaticText(m_origin, m_laidOut);
 }
 
-Canvas::Canvas(QWidget *parent)
+PictureBox::PictureBox(Placement placement, QWidget *parent)
     : QWidget(parent)
+    , m_placement(placement)
 {
 }
 
-void Canvas::setBackdrop(const Picture *picture)
+void PictureBox::setPicture(const Picture *picture)
 {
-    if (picture == m_backdrop)
+    if (picture == m_picture)
         return;
-    m_backdrop = picture;
+    m_picture = picture;
     update();
 }
 
-void Canvas::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
-    drawPicture(this, m_backdrop, QPoint(0, 0), event->rect());
+    if (!m_picture)
+        return;
+    QPoint at(0, 0);
+    if (m_placement == Placement::Centred) {
+        const QSize s = m_picture->size();
+        at = QPoint((width() - s.width()) / 2, (height() - s.height()) / 2);
+    }
+    QPainter painter(this);
+    m_picture->draw(painter, at, event->rect());
 }
 
 PushButton::PushButton(QWidget *parent)
@@ -311,26 +312,6 @@ void RectangleControl::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), toQColor(m_fill));
     painter.setPen(toQColor(m_border));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-ImageViewer::ImageViewer(QWidget *parent)
-    : QWidget(parent)
-{
-}
-
-void ImageViewer::setImage(const Picture *picture)
-{
-    m_image = picture;
-    update();
-}
-
-void ImageViewer::paintEvent(QPaintEvent *event)
-{
-    if (!m_image)
-        return;
-    const QSize s = m_image->size();
-    drawPicture(this, m_image, QPoint((width() - s.width()) / 2, (height() - s.height()) / 2),
-                event->rect());
 }
 
 ProgressWheel::ProgressWheel(QWidget *parent)

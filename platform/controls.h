@@ -64,21 +64,37 @@ private:
     int m_laidOutWidth = -1; // -1: lay out again (text, font or alignment changed)
 };
 
+// A picture in a box, drawn at the box's top left corner or centred in it: the
+// canvas and the image viewer, which differ in nothing else.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    void setPicture(const Picture *picture);
+    const Picture *picture() const { return m_picture; }
+
+protected:
+    enum class Placement : bool { TopLeft, Centred };
+    PictureBox(Placement placement, QWidget *parent);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Placement m_placement;
+    const Picture *m_picture = nullptr;
+};
+
 // A drawing surface that shows a backdrop picture at its top left corner.
-class Canvas : public QWidget
+class Canvas : public PictureBox
 {
     Q_OBJECT
 public:
     static constexpr ControlKind kKind = ControlKind::Canvas;
-    explicit Canvas(QWidget *parent = nullptr);
-    void setBackdrop(const Picture *picture);
-    const Picture *backdrop() const { return m_backdrop; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    const Picture *m_backdrop = nullptr;
+    explicit Canvas(QWidget *parent = nullptr)
+        : PictureBox(Placement::TopLeft, parent)
+    {
+    }
+    void setBackdrop(const Picture *picture) { setPicture(picture); }
+    const Picture *backdrop() const { return picture(); }
 };
 
 // A push button; Pressed is its click.
@@ -185,20 +201,17 @@ private:
 };
 
 // Shows a picture centred in its box.
-class ImageViewer : public QWidget
+class ImageViewer : public PictureBox
 {
     Q_OBJECT
 public:
     static constexpr ControlKind kKind = ControlKind::ImageViewer;
-    explicit ImageViewer(QWidget *parent = nullptr);
-    void setImage(const Picture *picture);
-    const Picture *image() const { return m_image; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    const Picture *m_image = nullptr;
+    explicit ImageViewer(QWidget *parent = nullptr)
+        : PictureBox(Placement::Centred, parent)
+    {
+    }
+    void setImage(const Picture *picture) { setPicture(picture); }
+    const Picture *image() const { return picture(); }
 };
 
 // A small busy indicator, drawn still: nothing drives it.

@@ -38,9 +38,10 @@ public:
     };
 
     // The entries may come in several lists, such as those a host shares with others
-    // of its kind and its own.
+    // of its kind and its own. The table is made at compile time, so that a family
+    // that binds two methods to one event fails the build.
     template<std::size_t... N>
-    constexpr explicit EventTable(const std::array<Entry, N> &...lists)
+    consteval explicit EventTable(const std::array<Entry, N> &...lists)
     {
         (add(lists), ...);
     }
@@ -65,7 +66,7 @@ public:
 
 private:
     template<std::size_t N>
-    constexpr void add(const std::array<Entry, N> &entries)
+    consteval void add(const std::array<Entry, N> &entries)
     {
         for (const Entry &e : entries) {
             Handler &slot = m_handlers[std::size_t(e.family)][std::size_t(e.event)];
@@ -95,6 +96,22 @@ private:
     }
 
     std::array<std::array<Handler, kEventCount>, std::size_t(Family::Count)> m_handlers{};
+};
+
+// A host whose bound events all go through its event table: `Host` defines the
+// table in a static events() and befriends this class, `Family` is its enum of
+// handler families and `Base` the kind of host it is.
+template<class Host, class Family, class Base = ControlHost>
+class EventTableHost : public Base
+{
+protected:
+    using Events = EventTable<Host, Family>;
+    using Base::Base;
+
+    bool handleEvent(const ControlEvent &event) override
+    {
+        return Host::events().dispatch(static_cast<Host &>(*this), event);
+    }
 };
 
 } // namespace ostrik

@@ -63,14 +63,14 @@ constexpr auto kTable = resolve(kControls);
 } // namespace
 
 About::About()
-    : ModalWindow({.title = "About Ostrik", .width = 482, .height = 142}, kTable)
+    : EventTableHost({.title = "About Ostrik", .width = 482, .height = 142}, kTable)
 {
     Event_Opening();
 }
 
 void About::Event_Opening()
 {
-    setText(Version_About(), VariablesGlobales::Version);
+    setText(Version_About(), VariablesGlobales.Version);
     centreOnMainScreen(*this);
 }
 
@@ -105,9 +105,4 @@ const About::Events &About::events()
         Events::on<&showPointingHand>(H::Donate, MouseMove),
     }};
     return table;
-}
-
-bool About::handleEvent(const ControlEvent &event)
-{
-    return events().dispatch(*this, event);
 }

@@ -32,17 +32,14 @@ enum class AboutHandler : int {
 
 // The about box: maker, product, version and the maker's site, with a way on to
 // the donation window.
-class About : public ostrik::ModalWindow
+class About : public ostrik::EventTableHost<About, AboutHandler, ostrik::ModalWindow>
 {
     Q_OBJECT
     OSTRIK_DECLARE_CONTROLS(OSTRIK_ABOUT_CONTROLS)
     friend About *ostrik::singleInstance<About>();
 
-protected:
-    bool handleEvent(const ostrik::ControlEvent &event) override;
-
 private:
-    using Events = ostrik::EventTable<About, AboutHandler>;
+    friend EventTableHost;
     static const Events &events();
 
     About();

@@ -32,7 +32,7 @@ constexpr auto kTable = resolve(kControls);
 } // namespace
 
 UPDATE::UPDATE()
-    : ModalWindow({.title = "Update Ostrik", .width = 600, .height = 400}, kTable)
+    : EventTableHost({.title = "Update Ostrik", .width = 600, .height = 400}, kTable)
 {
 }
 
@@ -55,9 +55,4 @@ const UPDATE::Events &UPDATE::events()
         Events::on<&UPDATE::TXTNewVersion_MouseDown>(H::NewVersion, MouseDown),
     }};
     return table;
-}
-
-bool UPDATE::handleEvent(const ControlEvent &event)
-{
-    return events().dispatch(*this, event);
 }

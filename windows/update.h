@@ -15,17 +15,14 @@ enum class UpdateHandler : int { None = 0, Close, NewVersion, Count };
 
 // The notice that the update check opens once the internet answers. Its text is
 // fixed; a label and a button are laid out but never shown.
-class UPDATE : public ostrik::ModalWindow
+class UPDATE : public ostrik::EventTableHost<UPDATE, UpdateHandler, ostrik::ModalWindow>
 {
     Q_OBJECT
     OSTRIK_DECLARE_CONTROLS(OSTRIK_UPDATE_CONTROLS)
     friend UPDATE *ostrik::singleInstance<UPDATE>();
 
-protected:
-    bool handleEvent(const ostrik::ControlEvent &event) override;
-
 private:
-    using Events = ostrik::EventTable<UPDATE, UpdateHandler>;
+    friend EventTableHost;
     static const Events &events();
 
     UPDATE();

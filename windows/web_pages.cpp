@@ -90,7 +90,7 @@ constexpr auto kMiWebTable = resolve(kMiWeb);
 } // namespace
 
 WebPageWindow::WebPageWindow(const Page &page, ControlTable table)
-    : ModalWindow({.title = page.title, .width = kWidth, .height = kHeight}, table)
+    : EventTableHost({.title = page.title, .width = kWidth, .height = kHeight}, table)
     , m_page(page)
 {
     Event_Opening();
@@ -144,11 +144,6 @@ const WebPageWindow::Events &WebPageWindow::events()
         Events::on<&showStandardPointer>(H::Reload, MouseExit),
     }};
     return table;
-}
-
-bool WebPageWindow::handleEvent(const ControlEvent &event)
-{
-    return events().dispatch(*this, event);
 }
 
 Youtube::Youtube()

@@ -11,7 +11,8 @@ enum class WebPageHandler : int { None = 0, Close, ViewInBrowser, Reload, Count 
 
 // The family of windows that show one fixed web page: they load it when they open,
 // load it again on "Reload" and hand it to the system's browser on "View in Browser".
-class WebPageWindow : public ostrik::ModalWindow
+class WebPageWindow
+    : public ostrik::EventTableHost<WebPageWindow, WebPageHandler, ostrik::ModalWindow>
 {
     Q_OBJECT
 public:
@@ -29,10 +30,9 @@ protected:
     };
 
     WebPageWindow(const Page &page, ostrik::ControlTable table);
-    bool handleEvent(const ostrik::ControlEvent &event) override;
 
 private:
-    using Events = ostrik::EventTable<WebPageWindow, WebPageHandler>;
+    friend EventTableHost;
     static const Events &events();
 
     ostrik::HtmlViewer *viewer() const;

@@ -22,7 +22,7 @@
 namespace {
 
 using ostrik::core::Currency;
-namespace G = VariablesGlobales;
+const ostrik::core::Globals &G = VariablesGlobales;
 
 constexpr ostrik::Colour kOrange = ostrik::rgb(0xFF9200);
 constexpr ostrik::Colour kGreen = ostrik::rgb(0x009900);
@@ -60,11 +60,11 @@ TEST_F(FrequencyPanel, StartsOnNoteAOctaveZeroFirstNumberingShowing55)
     EXPECT_EQ(boxesShowingOn(&panel),
               (std::vector<std::string>{"Check_NOTA_A", "Check_Octave_0", "Radio_Sistema_1"}));
     EXPECT_EQ(shown(), "55");
-    EXPECT_EQ(G::Radio_Sistema, 1);
-    EXPECT_EQ(G::NOTA, Currency::fromInt(55));
-    EXPECT_EQ(G::NOTA2, Currency::fromRaw(27'5000));
-    EXPECT_EQ(G::OCTAVA, Currency::fromInt(1));
-    EXPECT_EQ(G::FRECUENCIA, Currency::fromInt(55));
+    EXPECT_EQ(G.Radio_Sistema, 1);
+    EXPECT_EQ(G.NOTA, Currency::fromInt(55));
+    EXPECT_EQ(G.NOTA2, Currency::fromRaw(27'5000));
+    EXPECT_EQ(G.OCTAVA, Currency::fromInt(1));
+    EXPECT_EQ(G.FRECUENCIA, Currency::fromInt(55));
 }
 
 struct PressCase
@@ -107,7 +107,7 @@ TEST_P(FrequencyPresses, ShowTheFrequency)
 {
     pressAll(&panel, GetParam().presses);
     EXPECT_EQ(shown(), GetParam().shown);
-    EXPECT_EQ(shownText(panel.FRECUENCIA_NOTA()), ostrik::core::toText(G::FRECUENCIA));
+    EXPECT_EQ(shownText(panel.FRECUENCIA_NOTA()), ostrik::core::toText(G.FRECUENCIA));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrequencyPresses, ostrik::core::test::rowsOf(kPressCases),
@@ -134,10 +134,10 @@ TEST_F(FrequencyPanel, EveryNoteOctaveAndNumberingShowsItsFrequency)
                                         .OCTAVA = kFrequencyOctaves[std::size_t(box)]});
                 ASSERT_TRUE(expected.has_value());
                 EXPECT_EQ(shown(), expected->text);
-                EXPECT_EQ(G::FRECUENCIA, expected->FRECUENCIA);
-                EXPECT_EQ(G::NOTA, note.base);
-                EXPECT_EQ(G::OCTAVA, kFrequencyOctaves[std::size_t(box)]);
-                EXPECT_EQ(G::Radio_Sistema, system);
+                EXPECT_EQ(G.FRECUENCIA, expected->FRECUENCIA);
+                EXPECT_EQ(G.NOTA, note.base);
+                EXPECT_EQ(G.OCTAVA, kFrequencyOctaves[std::size_t(box)]);
+                EXPECT_EQ(G.Radio_Sistema, system);
             }
         }
     }

@@ -22,7 +22,7 @@ namespace {
 
 using ostrik::core::Currency;
 using Texts = std::array<std::string, 4>;
-namespace G = VariablesGlobales;
+const ostrik::core::Globals &G = VariablesGlobales;
 
 // Each test starts from a panel of its own in the start state, with the harmonics
 // it hands on recorded as texts.
@@ -68,13 +68,13 @@ TEST_F(HarmonicsPanel, StartsOnNoteAOctaveZeroFirstNumbering)
     EXPECT_EQ(noteName(), "A");
     EXPECT_EQ(handedOn, 1);
     EXPECT_EQ(last, (Texts{"55", "110", "164.82", "220"}));
-    EXPECT_EQ(G::NOTA_Armo, Currency::fromInt(55));
-    EXPECT_EQ(G::NOTA2_Armo, Currency::fromRaw(27'5000));
-    EXPECT_EQ(G::OCTAVA_Armo, Currency::fromInt(1));
-    EXPECT_EQ(G::Armo_QuintoGrado_, Currency::fromRaw(82'4069));
-    EXPECT_EQ(G::Multiplo_Quinto, Currency::fromInt(2));
-    EXPECT_EQ(G::Radio_Sistema_Armo, 1);
-    EXPECT_EQ(G::Armo3, Currency::fromRaw(164'8200));
+    EXPECT_EQ(G.NOTA_Armo, Currency::fromInt(55));
+    EXPECT_EQ(G.NOTA2_Armo, Currency::fromRaw(27'5000));
+    EXPECT_EQ(G.OCTAVA_Armo, Currency::fromInt(1));
+    EXPECT_EQ(G.Armo_QuintoGrado_, Currency::fromRaw(82'4069));
+    EXPECT_EQ(G.Multiplo_Quinto, Currency::fromInt(2));
+    EXPECT_EQ(G.Radio_Sistema_Armo, 1);
+    EXPECT_EQ(G.Armo3, Currency::fromRaw(164'8200));
 }
 
 struct PressCase
@@ -149,8 +149,8 @@ TEST_P(HarmonicsPresses, HandOnTheHarmonicsAndShowTheNoteName)
     EXPECT_EQ(last, GetParam().harmonics);
     // Every press recomputes, also one that changes nothing.
     EXPECT_EQ(handedOn - before, int(GetParam().presses.size()));
-    const Texts globals{ostrik::core::toText(G::Armo1), ostrik::core::toText(G::Armo2),
-                        ostrik::core::toText(G::Armo3), ostrik::core::toText(G::Armo4)};
+    const Texts globals{ostrik::core::toText(G.Armo1), ostrik::core::toText(G.Armo2),
+                        ostrik::core::toText(G.Armo3), ostrik::core::toText(G.Armo4)};
     EXPECT_EQ(globals, last);
 }
 
@@ -183,11 +183,11 @@ TEST_F(HarmonicsPanel, EveryNoteOctaveAndNumberingHandsOnItsHarmonics)
                 ASSERT_TRUE(expected.has_value());
                 EXPECT_EQ(last, expected->texts);
                 EXPECT_EQ(noteName(), note.name);
-                EXPECT_EQ(G::NOTA_Armo, note.base);
-                EXPECT_EQ(G::Armo_QuintoGrado_, note.fifth);
-                EXPECT_EQ(G::OCTAVA_Armo, octave.OCTAVA_Armo);
-                EXPECT_EQ(G::Multiplo_Quinto, octave.Multiplo_Quinto);
-                EXPECT_EQ(G::Radio_Sistema_Armo, system);
+                EXPECT_EQ(G.NOTA_Armo, note.base);
+                EXPECT_EQ(G.Armo_QuintoGrado_, note.fifth);
+                EXPECT_EQ(G.OCTAVA_Armo, octave.OCTAVA_Armo);
+                EXPECT_EQ(G.Multiplo_Quinto, octave.Multiplo_Quinto);
+                EXPECT_EQ(G.Radio_Sistema_Armo, system);
             }
         }
     }
@@ -211,10 +211,10 @@ TEST_F(HarmonicsPanel, OctaveAndNumberingPressesKeepTheNoteName)
 TEST_F(HarmonicsPanel, ANoteStoresItsHalvesForTheSecondNumbering)
 {
     pressAll(&panel, {"Check_Octave_3_Armo", "Radio_Sistema_2_Armo", "Check_NOTA_E_Armo"});
-    EXPECT_EQ(G::NOTA2_Armo, Currency::fromRaw(20'6018)); // 41.2035 / 2, the half up
-    EXPECT_EQ(G::Armo_QuintoGrado_2, Currency::fromRaw(30'8677));
-    EXPECT_EQ(G::OCTAVA_Armo, Currency::fromInt(8));
-    EXPECT_EQ(G::Radio_Sistema_Armo, 2);
+    EXPECT_EQ(G.NOTA2_Armo, Currency::fromRaw(20'6018)); // 41.2035 / 2, the half up
+    EXPECT_EQ(G.Armo_QuintoGrado_2, Currency::fromRaw(30'8677));
+    EXPECT_EQ(G.OCTAVA_Armo, Currency::fromInt(8));
+    EXPECT_EQ(G.Radio_Sistema_Armo, 2);
     EXPECT_EQ(last, (Texts{"164.82", "329.63", "493.89", "659.26"}));
 }
 

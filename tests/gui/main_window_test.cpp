@@ -29,14 +29,14 @@ TEST(Principal, IsMadeAndOpenedOnceAndFoundAgain)
 TEST(Principal, OpeningStartsBothPanelsOnNoteAOctaveZero)
 {
     freshPrincipal();
-    namespace G = VariablesGlobales;
-    EXPECT_EQ(G::Version, "1.4.1");
-    EXPECT_EQ(G::ReverbFiguras, Currency::fromInt(1));
-    EXPECT_EQ(G::NOTA2, Currency::fromRaw(275000));
-    EXPECT_EQ(G::NOTA2_Armo, Currency::fromRaw(275000));
-    EXPECT_EQ(G::FRECUENCIA, Currency::fromInt(55));
-    EXPECT_EQ(G::Armo_QuintoGrado_, Currency::fromRaw(824069));
-    EXPECT_EQ(G::Armo3, Currency::fromRaw(1648200));
+    const auto &G = VariablesGlobales;
+    EXPECT_EQ(G.Version, "1.4.1");
+    EXPECT_EQ(G.ReverbFiguras, Currency::fromInt(1));
+    EXPECT_EQ(G.NOTA2, Currency::fromRaw(275000));
+    EXPECT_EQ(G.NOTA2_Armo, Currency::fromRaw(275000));
+    EXPECT_EQ(G.FRECUENCIA, Currency::fromInt(55));
+    EXPECT_EQ(G.Armo_QuintoGrado_, Currency::fromRaw(824069));
+    EXPECT_EQ(G.Armo3, Currency::fromRaw(1648200));
 }
 
 TEST(Principal, ControlsShowTheirPictures)

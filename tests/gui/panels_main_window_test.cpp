@@ -19,7 +19,7 @@ namespace {
 
 using ostrik::core::Currency;
 using Texts = std::array<std::string, 4>;
-namespace G = VariablesGlobales;
+const ostrik::core::Globals &G = VariablesGlobales;
 
 constexpr ostrik::Colour kOrange = ostrik::rgb(0xFF9200);
 constexpr ostrik::Colour kGreen = ostrik::rgb(0x009900);
@@ -57,22 +57,22 @@ TEST_F(PanelsInMainWindow, OpeningLeavesBothPanelsOnNoteAOctaveZeroFirstNumberin
     EXPECT_EQ(shownText(harmonicsPanel->Armonico_Resultado_1()), "A");
     EXPECT_EQ(harmonics(), (Texts{"55", "110", "164.82", "220"}));
 
-    EXPECT_EQ(G::Radio_Sistema, 1);
-    EXPECT_EQ(G::NOTA, Currency::fromInt(55));
-    EXPECT_EQ(G::NOTA2, Currency::fromRaw(27'5000));
-    EXPECT_EQ(G::OCTAVA, Currency::fromInt(1));
-    EXPECT_EQ(G::FRECUENCIA, Currency::fromInt(55));
-    EXPECT_EQ(G::NOTA_Armo, Currency::fromInt(55));
-    EXPECT_EQ(G::NOTA2_Armo, Currency::fromRaw(27'5000));
-    EXPECT_EQ(G::OCTAVA_Armo, Currency::fromInt(1));
-    EXPECT_EQ(G::Armo_QuintoGrado_, Currency::fromRaw(82'4069));
-    EXPECT_EQ(G::Armo_QuintoGrado_2, Currency::fromRaw(41'2035));
-    EXPECT_EQ(G::Multiplo_Quinto, Currency::fromInt(2));
-    EXPECT_EQ(G::Radio_Sistema_Armo, 1);
-    EXPECT_EQ(G::Armo1, Currency::fromInt(55));
-    EXPECT_EQ(G::Armo2, Currency::fromInt(110));
-    EXPECT_EQ(G::Armo3, Currency::fromRaw(164'8200));
-    EXPECT_EQ(G::Armo4, Currency::fromInt(220));
+    EXPECT_EQ(G.Radio_Sistema, 1);
+    EXPECT_EQ(G.NOTA, Currency::fromInt(55));
+    EXPECT_EQ(G.NOTA2, Currency::fromRaw(27'5000));
+    EXPECT_EQ(G.OCTAVA, Currency::fromInt(1));
+    EXPECT_EQ(G.FRECUENCIA, Currency::fromInt(55));
+    EXPECT_EQ(G.NOTA_Armo, Currency::fromInt(55));
+    EXPECT_EQ(G.NOTA2_Armo, Currency::fromRaw(27'5000));
+    EXPECT_EQ(G.OCTAVA_Armo, Currency::fromInt(1));
+    EXPECT_EQ(G.Armo_QuintoGrado_, Currency::fromRaw(82'4069));
+    EXPECT_EQ(G.Armo_QuintoGrado_2, Currency::fromRaw(41'2035));
+    EXPECT_EQ(G.Multiplo_Quinto, Currency::fromInt(2));
+    EXPECT_EQ(G.Radio_Sistema_Armo, 1);
+    EXPECT_EQ(G.Armo1, Currency::fromInt(55));
+    EXPECT_EQ(G.Armo2, Currency::fromInt(110));
+    EXPECT_EQ(G.Armo3, Currency::fromRaw(164'8200));
+    EXPECT_EQ(G.Armo4, Currency::fromInt(220));
 }
 
 TEST_F(PanelsInMainWindow, HarmonicsPanelPressesReachTheWindowsLabels)

@@ -211,7 +211,7 @@ TEST_F(ReverbCalculator, AModeChangesNothingButItsBoxesColoursAndRows)
         EXPECT_EQ(shownTexts(w->earlyReflections()), early);
         EXPECT_EQ(shownTexts(w->compressorLabels()), compressor);
         EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 2);
-        EXPECT_EQ(VariablesGlobales::ReverbFiguras, ostrik::core::Currency::fromInt(3));
+        EXPECT_EQ(VariablesGlobales.ReverbFiguras, ostrik::core::Currency::fromInt(3));
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(ReverbCalculator, AFamilyNumberOutsideOneToThreeWritesNoRow)
 {
     calculate("120");
     choose(box(PreDelayMode::VerySlow));
-    VariablesGlobales::ReverbFiguras = ostrik::core::Currency::fromInt(4);
+    VariablesGlobales.ReverbFiguras = ostrik::core::Currency::fromInt(4);
     const QStringList rows = shownTexts(w->reverbRows());
     choose(box(PreDelayMode::Half));
     EXPECT_EQ(ostrik::selectedImageRadio(w->preDelayBoxes()), 3);

@@ -128,7 +128,7 @@ protected:
                   family == NoteFamily::Dotted ? BTNDottedPRESS() : BTNDottedSOFT());
         EXPECT_EQ(w->BTNTRIPLET()->backdrop(),
                   family == NoteFamily::Triplet ? BTNTRIPLETPRESS() : BTNTRIPLETSOFT());
-        EXPECT_EQ(VariablesGlobales::ReverbFiguras,
+        EXPECT_EQ(VariablesGlobales.ReverbFiguras,
                   ostrik::core::Currency::fromInt(static_cast<int>(family)));
         EXPECT_EQ(ostrik::selectedImageRadio(w->preDelayBoxes()), 0) << "Very Fast";
     }
@@ -400,7 +400,7 @@ TEST_F(TempoCalculator, ParkedFamilyButtonsSwitchThePageMarkerAndCompressorOnly)
                                "257.82", "11.72", "5.86", "23.44", "46.88"}));
         EXPECT_EQ(w->BTNNORMAL()->backdrop(), BTN_NORMAL_SOFT());
         EXPECT_EQ(flags(), QStringList({"0", "0", "0"}));
-        EXPECT_EQ(VariablesGlobales::ReverbFiguras, ostrik::core::Currency::fromInt(1));
+        EXPECT_EQ(VariablesGlobales.ReverbFiguras, ostrik::core::Currency::fromInt(1));
         const Sections now = sectionsOf(w);
         EXPECT_EQ(now.preDelays, straight.preDelays);
         EXPECT_EQ(now.reverb, straight.reverb);
