@@ -9,6 +9,8 @@
 #include "widgets/program_links.h"
 #include "widgets/value_label.h"
 
+#include "ostrik_version.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -120,7 +122,7 @@ void Principal::Event_Opening()
 
     centreOnMainScreen(*this);
 
-    G::Version = "1.4.1";
+    G::Version = OSTRIK_VERSION;
     setText(Version_TXT(), G::Version);
     SUB1()->setVisible(true);
     SUB2()->setVisible(false);
