@@ -1,18 +1,20 @@
 #include "app/ostrik_app.h"
 
+#include "ostrik_version.h"
+
 #include <QStyle>
 #include <QThreadPool>
 #include <QStyleFactory>
 
 Ostrik::Ostrik(int &argc, char **argv)
     : QApplication(argc, argv)
-    , m_version{1,
-                4,
+    , m_version{OSTRIK_VERSION_MAJOR,
+                OSTRIK_VERSION_MINOR,
                 0,
                 0,
                 3,
                 QStringLiteral("Telvanor Audio"),
-                QStringLiteral("1.4"),
+                QStringLiteral(OSTRIK_VERSION_MAJOR_MINOR),
                 QStringLiteral("Ostrik PRO")}
 {
     setApplicationName(QStringLiteral("Ostrik"));

@@ -9,6 +9,8 @@
 #include "widgets/program_links.h"
 #include "widgets/value_label.h"
 
+#include "ostrik_version.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -119,7 +121,7 @@ void Principal::Event_Opening()
 
     centreOnMainScreen(*this);
 
-    VariablesGlobales.Version = "1.4.1";
+    VariablesGlobales.Version = OSTRIK_VERSION;
     setText(Version_TXT(), VariablesGlobales.Version);
     SUB1()->setVisible(true);
     SUB2()->setVisible(false);

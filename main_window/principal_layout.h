@@ -13,6 +13,8 @@
 #include "widgets/program_info.h"
 #include "widgets/value_label.h"
 
+#include "ostrik_version.h"
+
 #include <array>
 
 // The orders in which the main window binds the events of a control. The order
@@ -373,8 +375,8 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
      .width = 80, .height = 20, .text = "About", .tabIndex = 22, .tabStop = false,
      .events = kMoveThenPressed, .handler = {H::OpenWindow, SecondaryWindow::About}},
     {.name = "Version_TXT", .kind = ostrik::ControlKind::Label, .left = 582, .top = 772,
-     .width = 58, .height = 20, .text = "v1.4", .textColour = ostrik::rgb(0xCBCBCB),
-     .align = ostrik::Align::Right, .tabIndex = 26},
+     .width = 58, .height = 20, .text = "v" OSTRIK_VERSION_MAJOR_MINOR,
+     .textColour = ostrik::rgb(0xCBCBCB), .align = ostrik::Align::Right, .tabIndex = 26},
     {.name = "Label43", .kind = ostrik::ControlKind::Label, .left = 20, .top = 772, .width = 186,
      .height = 20, .text = "© 2026 Telvanor Audio", .textColour = ostrik::rgb(0xCBCBCB),
      .align = ostrik::Align::Left, .tabIndex = 27},

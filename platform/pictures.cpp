@@ -67,7 +67,9 @@ const Picture::Variant &Picture::variant(int index) const
 {
     std::optional<Variant> &slot = m_variants[std::size_t(index)];
     if (!slot) {
-        Variant &v = slot.emplace();
+        // Built first and moved in: clang takes a nested class with default member
+        // initialisers for one that cannot be default-constructed in its enclosing class.
+        Variant &v = slot.emplace(Variant{});
         v.image = readPng(m_files[std::size_t(index)]);
         v.image.setDevicePixelRatio(index + 1);
         if (v.image.format() == QImage::Format_Indexed8)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture_names.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -12,28 +14,8 @@ namespace ostrik {
 
 // The program's named pictures. Each is read from a PNG file of the same name in
 // the resources folder on first use and kept for the life of the process; a
-// picture that failed to load is tried again at its next use.
-#define OSTRIK_PICTURES(X) \
-    X(Principal_60)        \
-    X(mouse)               \
-    X(FondoTAB01)          \
-    X(FondoTABComp)        \
-    X(BTN_NORMAL_MOVE)     \
-    X(BTN_NORMAL_SOFT)     \
-    X(BTN_NORMAL_PRESS)    \
-    X(BTNDottedPRESS)      \
-    X(BTNDottedSOFT)       \
-    X(BTNDottedMOVE)       \
-    X(BTNTRIPLETMOVE)      \
-    X(BTNTRIPLETPRESS)     \
-    X(BTNTRIPLETSOFT)      \
-    X(FONDO)               \
-    X(FondoReverb1)        \
-    X(CheckON)             \
-    X(CheckOFF)            \
-    X(Frecuencias)         \
-    X(Harmonics_)
-
+// picture that failed to load is tried again at its next use. OSTRIK_PICTURES(X)
+// is generated from the build's list of the pictures to paint, so that the two agree.
 enum class PictureId {
     None = -1,
 #define OSTRIK_PICTURE_ENUM(name) name,
@@ -41,11 +23,11 @@ enum class PictureId {
 #undef OSTRIK_PICTURE_ENUM
 };
 
-inline constexpr std::array<std::string_view, 19> kPictureNames = {
+inline constexpr auto kPictureNames = std::to_array<std::string_view>({
 #define OSTRIK_PICTURE_NAME(name) #name,
     OSTRIK_PICTURES(OSTRIK_PICTURE_NAME)
 #undef OSTRIK_PICTURE_NAME
-};
+});
 
 // A picture with its optional double- and triple-resolution variants. The getter
 // checks that the file can be read; its pixels are decoded when first drawn, so

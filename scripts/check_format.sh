@@ -3,20 +3,15 @@
 # .clang-format without changing it, and lists the files that clang-format would change.
 # usage: check_format.sh [SOURCE-DIR]   Exit status: 0 clean, 1 files to format, 77 no clang-format.
 set -euo pipefail
-cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cd "${1:-$here/..}"
 
 if ! command -v clang-format >/dev/null; then
     echo "format_check: clang-format is not installed; skipped"
     exit 77
 fi
 
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' |
-        grep -Ev '^build[^/]*/' | sort -u)
-else
-    mapfile -t files < <(find . -path './build*' -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) \
-        -print | sed 's|^\./||' | sort)
-fi
+mapfile -t files < <(bash "$here/list_sources.sh")
 
 unformatted=()
 checked=0

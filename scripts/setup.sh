@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkgconf git
+    build-essential clang cmake ninja-build pkgconf git
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev libx11-dev libpng-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-dejavu-core

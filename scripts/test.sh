@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Ostrik twice and runs every test:
+# Installs what is missing, builds Ostrik three times and runs every test:
 #   build/       optimised build: unit (core), GUI (gui), lint and end-to-end (e2e) tests;
-#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer build: unit and GUI tests.
+#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer build: unit and GUI tests;
+#   build-clang/ the whole tree built by clang, warnings as errors: unit tests.
 # Every test runs inside a network namespace whose only interface is loopback.
 # Exits non-zero if a build or any test fails. Screenshots: build/test-artifacts/.
 set -euo pipefail
@@ -32,6 +33,8 @@ cmake --preset release
 cmake --build --preset release -j "$jobs"
 cmake --preset asan-ubsan
 cmake --build --preset asan-ubsan -j "$jobs"
+cmake --preset clang
+cmake --build --preset clang -j "$jobs"
 
 failed=()
 echo "=== tests of build/: unit, GUI, lint, end-to-end"
@@ -43,6 +46,9 @@ isolated env \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset asan-ubsan -j "$jobs" || failed+=("build-asan/")
+
+echo "=== tests of build-clang/: unit tests of the build made by clang"
+isolated ctest --preset clang -j "$jobs" || failed+=("build-clang/")
 
 if ((${#failed[@]} > 0)); then
     echo "test: FAILED in ${failed[*]} (screenshots and logs: build/test-artifacts/)" >&2

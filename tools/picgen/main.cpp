@@ -18,30 +18,34 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace picgen {
 
 std::vector<PictureJob> allPictures()
 {
+    using ostrik::PictureId;
     std::vector<PictureJob> jobs{
         // Each background at the size of the canvas that shows it.
-        {QStringLiteral("FONDO"), sizeIn(kPrincipalControls, "FONDO"), paintFondo},
-        {QStringLiteral("FondoTAB01"), sizeIn(kPrincipalControls, "AAFondoTABNORMALES"),
+        {fileName(PictureId::FONDO), sizeIn(kPrincipalControls, "FONDO"), paintFondo},
+        {fileName(PictureId::FondoTAB01), sizeIn(kPrincipalControls, "AAFondoTABNORMALES"),
          paintNoteTable},
-        {QStringLiteral("FondoTABComp"), sizeIn(fondo_comp_layout::kControls, "Canvas1"),
+        {fileName(PictureId::FondoTABComp), sizeIn(fondo_comp_layout::kControls, "Canvas1"),
          paintCompressor},
-        {QStringLiteral("FondoReverb1"), sizeIn(kPrincipalControls, "FondoReverb_A"), paintReverb},
-        {QStringLiteral("Frecuencias"), sizeIn(frequencies_layout::kControls, "Frecuencias_EQ"),
+        {fileName(PictureId::FondoReverb1), sizeIn(kPrincipalControls, "FondoReverb_A"),
+         paintReverb},
+        {fileName(PictureId::Frecuencias), sizeIn(frequencies_layout::kControls, "Frecuencias_EQ"),
          paintFrequencies},
-        {QStringLiteral("Harmonics_"), sizeIn(harmonics_layout::kControls, "Canvas1"),
+        {fileName(PictureId::Harmonics_), sizeIn(harmonics_layout::kControls, "Canvas1"),
          paintHarmonics},
-        {QStringLiteral("CheckON"), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
+        {fileName(PictureId::CheckON), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
          paintCheckOn},
-        {QStringLiteral("CheckOFF"), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
+        {fileName(PictureId::CheckOFF), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
          paintCheckOff},
-        {QStringLiteral("Principal_60"), {75, 75}, paintLogo},
-        {QStringLiteral("mouse"), {34, 28}, paintMouse},
+        {fileName(PictureId::Principal_60), {75, 75}, paintLogo},
+        {fileName(PictureId::mouse), {34, 28}, paintMouse},
         // The application icon of the desktop entry, at one size.
         {QStringLiteral("ostrik"), {256, 256}, paintLogo, 1},
     };
@@ -98,7 +102,15 @@ int main(int argc, char **argv)
 
     // OSTRIK_PICGEN_REPORT=1 tells how each file was stored.
     const bool tell = qEnvironmentVariableIntValue("OSTRIK_PICGEN_REPORT") != 0;
-    for (const picgen::PictureJob &job : picgen::allPictures()) {
+    const std::vector<picgen::PictureJob> jobs = picgen::allPictures();
+    // The build expects a file for every picture the program reads.
+    for (std::string_view picture : ostrik::kPictureNames) {
+        const QString name = QString::fromLatin1(picture);
+        if (std::ranges::none_of(jobs,
+                                 [&](const picgen::PictureJob &job) { return job.name == name; }))
+            return fail(QStringLiteral("nothing paints the picture %1").arg(name));
+    }
+    for (const picgen::PictureJob &job : jobs) {
         for (int scale = 1; scale <= job.scales; ++scale) {
             const QString name
                 = job.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));

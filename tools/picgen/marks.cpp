@@ -66,7 +66,6 @@ namespace {
 // One look per state: at rest quiet, under the mouse tinted, chosen filled.
 struct ButtonLook
 {
-    const char *suffix; // file name after the family's stem
     QRgb top; // fill gradient
     QRgb bottom;
     QRgb border;
@@ -77,27 +76,33 @@ struct ButtonLook
 };
 
 constexpr std::array kLooks{
-    ButtonLook{"SOFT", 0xFFFFFF, 0xF1F4F8, 0xC5CFDB, 0x3A4656, 0x7A8696, 20, false},
-    ButtonLook{"MOVE", 0xF0F8FC, 0xDAEEF7, 0x1D82AF, 0x15668C, 0x1D82AF, 20, false},
-    ButtonLook{"PRESS", 0x2795C4, 0x176E98, 0x15668C, 0xFFFFFF, 0xFFFFFF, 34, true},
+    ButtonLook{0xFFFFFF, 0xF1F4F8, 0xC5CFDB, 0x3A4656, 0x7A8696, 20, false},
+    ButtonLook{0xF0F8FC, 0xDAEEF7, 0x1D82AF, 0x15668C, 0x1D82AF, 20, false},
+    ButtonLook{0x2795C4, 0x176E98, 0x15668C, 0xFFFFFF, 0xFFFFFF, 34, true},
 };
 
-// A note family's button: its file-name stem, its glyph and its label.
+// A note family's button: its glyph, its label and its pictures, one per look.
 struct FamilyButton
 {
-    const char *stem; // file name before the state
     Glyph glyph;
     double glyphScale;
     double glyphWidth; // at scale 1
     double glyphHeight; // at scale 1
     const char *label;
+    std::array<ostrik::PictureId, kLooks.size()> pictures;
 };
 
+using enum ostrik::PictureId;
+// clang-format off
 constexpr std::array kFamilies{
-    FamilyButton{"BTN_NORMAL_", Glyph::Quarter, 0.88, 8.7, 17.5, "Normal"},
-    FamilyButton{"BTNDotted", Glyph::DottedQuarter, 0.88, 13.0, 17.5, "Dotted"},
-    FamilyButton{"BTNTRIPLET", Glyph::Triplet, 0.72, 23.0, 25.5, "Triplet"},
+    FamilyButton{Glyph::Quarter, 0.88, 8.7, 17.5, "Normal",
+                 {BTN_NORMAL_SOFT, BTN_NORMAL_MOVE, BTN_NORMAL_PRESS}},
+    FamilyButton{Glyph::DottedQuarter, 0.88, 13.0, 17.5, "Dotted",
+                 {BTNDottedSOFT, BTNDottedMOVE, BTNDottedPRESS}},
+    FamilyButton{Glyph::Triplet, 0.72, 23.0, 25.5, "Triplet",
+                 {BTNTRIPLETSOFT, BTNTRIPLETMOVE, BTNTRIPLETPRESS}},
 };
+// clang-format on
 
 void paintFamilyButton(QPainter &p, QSize size, const FamilyButton &family, const ButtonLook &look)
 {
@@ -140,9 +145,9 @@ std::vector<PictureJob> familyButtonJobs()
 {
     std::vector<PictureJob> jobs;
     for (const FamilyButton &family : kFamilies)
-        for (const ButtonLook &look : kLooks)
-            jobs.push_back({QString::fromLatin1(family.stem) + QString::fromLatin1(look.suffix),
-                            QSize(120, 31), [&family, &look](QPainter &p, QSize s) {
+        for (std::size_t i = 0; i < kLooks.size(); ++i)
+            jobs.push_back({fileName(family.pictures[i]), QSize(120, 31),
+                            [&family, &look = kLooks[i]](QPainter &p, QSize s) {
                                 paintFamilyButton(p, s, family, look);
                             }});
     return jobs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pictures.h"
+
 #include <QPainter>
 #include <QSize>
 #include <QString>
@@ -22,6 +24,12 @@ struct PictureJob
     PaintFunction paint; // draws in logical pixels
     int scales = 3;
 };
+
+// The file name of one of the program's pictures.
+inline QString fileName(ostrik::PictureId id)
+{
+    return QString::fromLatin1(ostrik::kPictureNames[std::size_t(id)]);
+}
 
 // Window backgrounds (backgrounds.cpp).
 void paintFondo(QPainter &p, QSize size);
