@@ -15,8 +15,9 @@ Ostrik::Ostrik(int &argc, char **argv)
                 QStringLiteral("1.4"),
                 QStringLiteral("Ostrik PRO")}
 {
+    // No display name: Qt would append it to every window title that does not end with
+    // it, and the windows carry their own titles as they are.
     setApplicationName(QStringLiteral("Ostrik"));
-    setApplicationDisplayName(QStringLiteral("Ostrik"));
     setApplicationVersion(m_version.version);
     setOrganizationName(m_version.company);
     setDesktopFileName(QStringLiteral("ostrik"));

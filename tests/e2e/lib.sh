@@ -67,12 +67,31 @@ xdo()
 # factor (as on a high-density screen).
 e2e_start_ostrik()
 {
+    e2e_start_xvfb
+    e2e_launch_ostrik --
+}
+
+# e2e_start_xvfb: starts the private X server and exports DISPLAY.
+e2e_start_xvfb()
+{
     xvfb_start "$E2E_ARTIFACTS/$E2E_NAME.xvfb.log" || e2e_fail "Xvfb did not start"
-    mkdir -m 700 "$E2E_WORK/runtime"
-    local scale=()
-    [[ -n ${E2E_SCALE:-} ]] && scale=(QT_SCALE_FACTOR="$E2E_SCALE")
+}
+
+# e2e_launch_ostrik [ENV-CHANGE...] [-- ARGUMENT...]: starts ostrik on the X server started
+# before, as e2e_start_ostrik does, with its environment changed as env(1) takes it
+# (NAME=VALUE, -u NAME) and with these command-line arguments.
+e2e_launch_ostrik()
+{
+    local changes=()
+    while (($#)) && [[ $1 != -- ]]; do
+        changes+=("$1")
+        shift
+    done
+    (($#)) && shift
+    [[ -d $E2E_WORK/runtime ]] || mkdir -m 700 "$E2E_WORK/runtime"
+    [[ -n ${E2E_SCALE:-} ]] && changes+=(QT_SCALE_FACTOR="$E2E_SCALE")
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        "${scale[@]}" XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$OSTRIK" \
+        XDG_RUNTIME_DIR="$E2E_WORK/runtime" env "${changes[@]}" "$OSTRIK" "$@" \
         >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
     OSTRIK_PID=$!
     E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
