@@ -14,6 +14,7 @@ E2E_ARTIFACTS=${OSTRIK_TEST_ARTIFACTS:-$PWD/test-artifacts}
 E2E_WORK=$(mktemp -d)
 OSTRIK_PID=""
 E2E_WID=""
+E2E_HELPERS=()
 mkdir -p "$E2E_ARTIFACTS"
 
 # shellcheck source-path=SCRIPTDIR source=../../scripts/xvfb.sh
@@ -49,6 +50,9 @@ e2e_cleanup()
         fi
     fi
     stop_child "$OSTRIK_PID"
+    for helper in "${E2E_HELPERS[@]}"; do
+        stop_child "$helper"
+    done
     xvfb_stop
     rm -rf "$E2E_WORK"
     exit "$status"
@@ -98,6 +102,29 @@ e2e_launch_ostrik()
         head -n 1) || true
     [[ -n $E2E_WID ]] || e2e_fail "no visible window titled \"Ostrik\" within 30 s"
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
+}
+
+# e2e_start_helper NAME COMMAND...: starts COMMAND in the background (a window manager, a
+# compositor) with its output in NAME's log among the artifacts; the exit trap ends it, after
+# ostrik and before the X server.
+e2e_start_helper()
+{
+    local name=$1
+    shift
+    "$@" >"$E2E_ARTIFACTS/$E2E_NAME.$name.log" 2>&1 &
+    E2E_HELPERS+=("$!")
+}
+
+# e2e_wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for SECONDS at most;
+# fails the test with "WHAT" if it never does.
+e2e_wait_for()
+{
+    local seconds=$1 what=$2 deadline=$((SECONDS + $1))
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || e2e_fail "$what within $seconds s"
+        sleep 0.05
+    done
 }
 
 # e2e_wait_window TITLE [SECONDS] [SKIP-WID]: waits (default 15 s) for a visible window titled
