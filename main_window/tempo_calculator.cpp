@@ -114,7 +114,6 @@ void Principal::SelectNoteFamily(NoteFamily family)
     }
 
     showNoteFamily(family);
-    resetNoDataRowColours();
     showSections(
         core::familySections(family, noteRowTexts(family), textOf((this->*f.release4Holder)())));
 }
@@ -141,11 +140,14 @@ void Principal::showNotePage(NoteFamily family)
 }
 
 // The compressor, the pre-delay mode reset to Very Fast with its values, the
-// reverb rows and the early reflections.
+// reverb rows and the early reflections. Very Fast gives every row a number, so
+// the rows that other modes leave without one lose that warning colour, as when
+// Very Fast is chosen on the page.
 void Principal::showSections(const core::FamilySections &sections)
 {
     setTexts(compressorLabels(), sections.compressor);
     selectPreDelayBox(core::PreDelayMode::VeryFast);
+    resetNoDataRowColours();
     setTexts(preDelayValues(), sections.preDelays);
     showReverbRows(sections.reverb);
     setTexts(earlyReflections(), sections.earlyReflections);

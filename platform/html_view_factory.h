@@ -16,10 +16,13 @@ class HtmlViewFactory
 {
 public:
     virtual ~HtmlViewFactory() = default;
-    virtual std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) = 0;
+    // A view inside `parent`; whatever the engine cannot help putting on disk goes
+    // into `privateFolder`, which the program removes when it ends.
+    virtual std::unique_ptr<HtmlView> createHtmlView(QWidget *parent, const QString &privateFolder)
+        = 0;
 };
 
 } // namespace ostrik
 
-#define OSTRIK_HTML_VIEW_FACTORY_IID "io.github.telvanor.ostrik.HtmlViewFactory/1"
+#define OSTRIK_HTML_VIEW_FACTORY_IID "io.github.telvanor.ostrik.HtmlViewFactory/2"
 Q_DECLARE_INTERFACE(ostrik::HtmlViewFactory, OSTRIK_HTML_VIEW_FACTORY_IID)

@@ -6,9 +6,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QOpenGLContext>
 #include <QPluginLoader>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <unistd.h>
@@ -34,6 +38,45 @@ bool webEngineCanStart()
 {
     return ::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
            || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox");
+}
+
+// The environment the program was started with, taken before the web engine's is set.
+const QProcessEnvironment &startEnvironment()
+{
+    static const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    return environment;
+}
+
+// The web engine's home: a private temporary folder, made when the engine is first
+// loaded and removed when the program ends.
+std::unique_ptr<QTemporaryDir> &engineHome()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+// The web engine writes beside its profile, which keeps nothing: the graphics driver
+// caches the engine's shaders in the user's cache folder, and the network stack opens
+// a certificate database in $HOME/.pki. Neither can be turned off through the engine.
+// So the drivers' caches are turned off, and HOME is made the private folder, before
+// the first OpenGL context and before the engine is loaded. The engine reads HOME when
+// it first needs it, on threads of its own, so HOME stays so for the rest of the run;
+// only the browser is started with the user's own (see openInBrowser). False when no
+// private folder can be made: the engine is not loaded then.
+bool giveTheEngineAHomeOfItsOwn()
+{
+    if (engineHome())
+        return true;
+    startEnvironment();
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return false;
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("MESA_GLSL_CACHE_DISABLE", "true"); // older Mesa
+    qputenv("__GL_SHADER_DISK_CACHE", "0"); // NVIDIA's driver
+    qputenv("HOME", QFile::encodeName(folder->path()));
+    engineHome() = std::move(folder);
+    return true;
 }
 
 // The web engine draws in OpenGL contexts shared with one global context, and crashes
@@ -71,6 +114,8 @@ HtmlViewFactory *htmlViewFactory()
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("ostrik_webview")));
         if (!QFileInfo::exists(loader.fileName()))
             continue;
+        if (!giveTheEngineAHomeOfItsOwn())
+            return nullptr;
         shareOpenGLContexts();
         factory = qobject_cast<HtmlViewFactory *>(loader.instance());
         if (factory)
@@ -82,7 +127,19 @@ HtmlViewFactory *htmlViewFactory()
 class RealWorld final : public OutsideWorld
 {
 public:
-    bool openInBrowser(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
+    bool openInBrowser(const QString &url) override
+    {
+        if (!engineHome())
+            return QDesktopServices::openUrl(QUrl(url));
+        // Qt would start the browser with the process's environment, whose HOME (and
+        // more: the engine sets variables of its own) is the web engine's by now;
+        // xdg-open, Qt's first choice, gets the environment the program started with.
+        QProcess opener;
+        opener.setProgram(QStringLiteral("xdg-open"));
+        opener.setArguments({QString::fromLatin1(QUrl(url).toEncoded())});
+        opener.setProcessEnvironment(startEnvironment());
+        return opener.startDetached();
+    }
 
     int probeHttpStatus(const QString &url) override
     {
@@ -93,7 +150,7 @@ public:
     std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) override
     {
         HtmlViewFactory *factory = htmlViewFactory();
-        return factory ? factory->createHtmlView(parent) : nullptr;
+        return factory ? factory->createHtmlView(parent, engineHome()->path()) : nullptr;
     }
 };
 

@@ -74,7 +74,13 @@ void showTooltipBelowPointer(const QString &text)
 
 void hideTooltip()
 {
-    QToolTip::hideText();
+    // Qt's own hiding only starts a timer, and a tip shown again with the same text
+    // before it runs out stays as it is until the timer removes it. Closed at once,
+    // the tip is gone as the pointer leaves, and the next show makes a new one.
+    if (QWidget *tip = shownTooltip()) {
+        tip->close();
+        tip->deleteLater();
+    }
 }
 
 void messageBox(const QString &text)

@@ -19,6 +19,7 @@ QPoint mousePosition(); // screen coordinates
 void showTooltip(const QString &text, QPoint screenPos);
 // Shows the tooltip 20 pixels below the pointer, at the pointer's x.
 void showTooltipBelowPointer(const QString &text);
+// Hides the tooltip at once.
 void hideTooltip();
 
 // A modal message box with one text and one button.

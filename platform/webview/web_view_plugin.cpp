@@ -4,6 +4,7 @@
 #include "platform/html_view_factory.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineClientCertificateSelection>
@@ -20,9 +21,17 @@ namespace {
 
 using ostrik::HtmlView;
 
+QString leaveQuestion()
+{
+    return QCoreApplication::translate(
+        "QWebEnginePage",
+        "Are you sure you want to leave this page? Changes that you made may not be saved.");
+}
+
 // A page that follows web links and refuses everything else: other schemes (which
 // the engine would hand to the system), new windows, file pickers, permissions,
-// credentials and certificates it cannot trust.
+// credentials and certificates it cannot trust. It shows no dialog of its own either:
+// a page that asked again and again would keep the user from "Close" and "Quit".
 class GuardedPage final : public QWebEnginePage
 {
 public:
@@ -69,28 +78,53 @@ protected:
         return {};
     }
 
+    void javaScriptAlert(const QUrl &, const QString &) override {}
+
+    bool javaScriptConfirm(const QUrl &, const QString &question) override
+    {
+        // The engine asks here, with its own words, whether a page that wants to be
+        // kept may be left; the person who pressed "Reload" or followed a link has
+        // answered that already. A page's own question is answered no (one that asks
+        // in the engine's words gets yes, which gives it nothing).
+        return question == leaveQuestion();
+    }
+
+    bool javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
+
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,
                                   const QString &) override
     {
     }
 };
 
-// One viewer's page, in a profile of its own that lives as long as the page: off
-// the record (nothing is written to disk), no downloads, and nothing of it is left
-// for the next viewer.
+// A profile off the record (nothing is written to disk) that downloads nothing.
+QWebEngineProfile *newProfile(const QString &privateFolder)
+{
+    auto *profile = new QWebEngineProfile;
+    // Off the record, the engine may still make folders where the profile's storage
+    // would be, which is by default in the user's data folder.
+    profile->setPersistentStoragePath(privateFolder);
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setSpellCheckEnabled(false);
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                     [](QWebEngineDownloadRequest *download) { download->cancel(); });
+    return profile;
+}
+
+// One viewer's page, in a profile of its own that lives as long as the page, so that
+// nothing of it is left for the next viewer.
 class WebView final : public HtmlView
 {
 public:
-    explicit WebView(QWidget *parent)
-        : m_profile(new QWebEngineProfile)
+    WebView(QWidget *parent, const QString &privateFolder)
+        : m_profile(newProfile(privateFolder))
         , m_page(new GuardedPage(m_profile))
         , m_view(new QWebEngineView(parent))
     {
-        m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        m_profile->setSpellCheckEnabled(false);
-        QObject::connect(m_profile, &QWebEngineProfile::downloadRequested, m_profile,
-                         [](QWebEngineDownloadRequest *download) { download->cancel(); });
         m_view->setPage(m_page);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
     }
@@ -127,9 +161,9 @@ class WebViewPlugin : public QObject, public ostrik::HtmlViewFactory
     Q_INTERFACES(ostrik::HtmlViewFactory)
 
 public:
-    std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) override
+    std::unique_ptr<HtmlView> createHtmlView(QWidget *parent, const QString &privateFolder) override
     {
-        return std::make_unique<WebView>(parent);
+        return std::make_unique<WebView>(parent, privateFolder);
     }
 };
 

@@ -2,18 +2,16 @@
 # The buttons of the main window open the secondary windows modally over it, with their titles
 # and sizes; their "Close" buttons close them; the about box hands over to the donation window;
 # links and "View in Browser" reach the browser (a stub that records the address); the web
-# engine is mapped only once a web window opens; nothing is written to the home folder; "Quit"
-# still ends the program with exit status 0. The web windows' pages cannot load: the tests run
-# without a network.
+# engine is mapped only once a web window opens; "Quit" still ends the program with exit status
+# 0, and nothing was written to the home, XDG or temporary folders. The web windows' pages cannot
+# load: the tests run without a network.
 # usage: e2e_windows.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # The engine's sandbox cannot run as root, which the test machines are.
 export QTWEBENGINE_DISABLE_SANDBOX=1
-export HOME=$E2E_WORK/home
-mkdir -m 700 "$HOME"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+e2e_private_folders
 e2e_browser_stub
 e2e_start_ostrik
 
@@ -56,6 +54,7 @@ e2e_screenshot e2e_windows-youtube >/dev/null
 e2e_click_in "$youtube" 488 770
 e2e_wait_gone "$youtube"
 e2e_wait_browser 'https://video.example/@telvanoraudio/videos'
+e2e_expect_browser_environment
 e2e_log "Youtube shows its page and hands it to the browser"
 
 # My Site: "Reload" keeps it open, "Close" closes it.
@@ -95,8 +94,6 @@ expect_geometry "$about" "-11 322 482 142" "the about box over a main window off
 e2e_click_in "$about" 238 119
 e2e_wait_gone "$about"
 
-written=$(find "$HOME" -mindepth 1 | head -n 5)
-[[ -z $written ]] || e2e_fail "files were written to the home folder: $written"
-
 e2e_quit
+e2e_expect_nothing_written
 e2e_log "passed"

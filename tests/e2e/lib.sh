@@ -15,6 +15,8 @@ E2E_WORK=$(mktemp -d)
 OSTRIK_PID=""
 E2E_WID=""
 E2E_HELPERS=()
+# Variables that e2e_start_ostrik sets for the program alone (NAME=VALUE).
+E2E_OSTRIK_ENV=()
 mkdir -p "$E2E_ARTIFACTS"
 
 # shellcheck source-path=SCRIPTDIR source=../../scripts/xvfb.sh
@@ -95,7 +97,8 @@ e2e_launch_ostrik()
     [[ -d $E2E_WORK/runtime ]] || mkdir -m 700 "$E2E_WORK/runtime"
     [[ -n ${E2E_SCALE:-} ]] && changes+=(QT_SCALE_FACTOR="$E2E_SCALE")
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        XDG_RUNTIME_DIR="$E2E_WORK/runtime" env "${changes[@]}" "$OSTRIK" "$@" \
+        "${E2E_OSTRIK_ENV[@]}" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+        env "${changes[@]}" "$OSTRIK" "$@" \
         >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
     OSTRIK_PID=$!
     E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
@@ -125,6 +128,29 @@ e2e_wait_for()
         ((SECONDS < deadline)) || e2e_fail "$what within $seconds s"
         sleep 0.05
     done
+}
+
+# e2e_private_folders: call before e2e_start_ostrik. Points HOME and the XDG cache, data and
+# config folders at empty folders of the test's own, and the program's temporary folder too,
+# so that e2e_expect_nothing_written can tell what the program left anywhere.
+e2e_private_folders()
+{
+    local folder
+    for folder in home cache data config tmp; do
+        mkdir -m 700 "$E2E_WORK/$folder"
+    done
+    export HOME=$E2E_WORK/home XDG_CACHE_HOME=$E2E_WORK/cache XDG_DATA_HOME=$E2E_WORK/data \
+        XDG_CONFIG_HOME=$E2E_WORK/config
+    E2E_OSTRIK_ENV+=(TMPDIR="$E2E_WORK/tmp")
+}
+
+# e2e_expect_nothing_written: the folders of e2e_private_folders are as empty as they were made.
+e2e_expect_nothing_written()
+{
+    local written
+    written=$(cd "$E2E_WORK" && find home cache data config tmp -mindepth 1 | head -n 50)
+    [[ -z $written ]] || e2e_fail "files were written:"$'\n'"$written"
+    e2e_log "nothing was written to the home, XDG or temporary folders"
 }
 
 # e2e_wait_window TITLE [SECONDS] [SKIP-WID]: waits (default 15 s) for a visible window titled
@@ -170,14 +196,16 @@ e2e_click_in()
 }
 
 # e2e_browser_stub: puts a stub xdg-open first on PATH, through which the program's requests
-# to open an address in the browser land in $E2E_BROWSER_LOG, one address a line.
+# to open an address in the browser land in $E2E_BROWSER_LOG, one address a line, and the
+# environment of the last one in $E2E_BROWSER_LOG.env.
 e2e_browser_stub()
 {
     mkdir -p "$E2E_WORK/bin"
     E2E_BROWSER_LOG=$E2E_WORK/browser.log
     : >"$E2E_BROWSER_LOG"
     # shellcheck disable=SC2016 # "$1" is the stub's own argument
-    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$E2E_BROWSER_LOG" >"$E2E_WORK/bin/xdg-open"
+    printf '#!/bin/sh\nenv >"%s.env"\nprintf "%%s\\n" "$1" >>"%s"\n' "$E2E_BROWSER_LOG" \
+        "$E2E_BROWSER_LOG" >"$E2E_WORK/bin/xdg-open"
     chmod +x "$E2E_WORK/bin/xdg-open"
     export PATH=$E2E_WORK/bin:$PATH
 }
@@ -191,6 +219,18 @@ e2e_wait_browser()
         ((SECONDS < deadline)) || e2e_fail "the browser was not asked for $1: $(paste -sd ' ' "$E2E_BROWSER_LOG")"
         sleep 0.05
     done
+}
+
+# e2e_expect_browser_environment: the browser was last asked with the environment that ostrik
+# was started with (less what the stub's shell sets itself).
+e2e_expect_browser_environment()
+{
+    local own='^(PWD|OLDPWD|SHLVL|_)='
+    local differences
+    differences=$(diff <(tr '\0' '\n' <"/proc/$OSTRIK_PID/environ" | grep -Ev "$own" | sort) \
+        <(grep -Ev "$own" "$E2E_BROWSER_LOG.env" | sort)) ||
+        e2e_fail "the browser got another environment than ostrik's own (< ostrik, > browser):"$'\n'"$differences"
+    e2e_log "the browser got the environment ostrik was started with"
 }
 
 # e2e_window_size: prints the client area of the window as "WIDTH HEIGHT".

@@ -62,6 +62,21 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 20
     return true;
 }
 
+// Processes events until a precise timer of `ms`, started now, has fired, and tells
+// whether it did. A timer started earlier for at most nine tenths of that time has
+// fired by then (a coarse timer runs late by a twentieth at most), so a check made
+// afterwards sees what it did. This is how a test shows that something such a timer
+// would have done did not happen:
+//     ASSERT_TRUE(waitPastTimersOf(400));
+//     EXPECT_TRUE(QToolTip::isVisible()) << "the 300 ms timer hid the tip";
+inline bool waitPastTimersOf(int ms)
+{
+    QObject context; // ends the timer if the wait gives up first
+    bool fired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &context, [&fired] { fired = true; });
+    return waitUntil([&fired] { return fired; }, ms + 10000);
+}
+
 // The control of a window's table with this name; nullptr when there is none.
 inline QWidget *controlNamed(const ostrik::ControlHost *host, const QString &name)
 {

@@ -174,17 +174,25 @@ TEST_F(ReverbCalculator, AModeChosenAgainComputesAgain)
     EXPECT_EQ(w->Negra_Reverb_1()->text(), "475");
 }
 
-// "Calculate" selects Very Fast again and writes numbers, but leaves the colours.
-TEST_F(ReverbCalculator, CalculateAfterVerySlowKeepsTheOrangeOnItsNumbers)
+// "Calculate" selects Very Fast again and writes numbers into the rows that Slow or
+// Very Slow left without one: the warning orange goes with the "NO DATA!", as when
+// Very Fast or a family is chosen.
+TEST_F(ReverbCalculator, CalculateAfterSlowOrVerySlowTakesTheOrangeOffItsNumbers)
 {
-    calculate("120");
-    choose(box(PreDelayMode::VerySlow));
-    calculate("120");
-    EXPECT_EQ(ostrik::selectedImageRadio(w->preDelayBoxes()), 0);
-    EXPECT_EQ(roomTexts(), (std::array<QString, 3>{"242.18", "54.68", "117.18"}));
-    EXPECT_EQ(roomColours(), (std::array{kOrange, kOrange, kOrange}));
+    for (PreDelayMode mode : {PreDelayMode::Slow, PreDelayMode::VerySlow}) {
+        SCOPED_TRACE(int(mode));
+        calculate("120");
+        choose(box(mode));
+        ASSERT_TRUE(roomTexts()[1] == "NO DATA!" && roomColours()[1] == kOrange);
 
-    // A family choice gives them the reset blue.
+        calculate("120");
+        EXPECT_EQ(ostrik::selectedImageRadio(w->preDelayBoxes()), 0);
+        EXPECT_EQ(roomTexts(), (std::array<QString, 3>{"242.18", "54.68", "117.18"}));
+        EXPECT_EQ(roomColours(), (std::array{kReset, kReset, kReset}));
+        EXPECT_EQ(w->Negra_Reverb_1()->textColour().value(), 0x021EAAu) << "not one of the three";
+    }
+
+    choose(box(PreDelayMode::VerySlow));
     ASSERT_EQ(chooseFamily(NoteFamily::Normal), "");
     EXPECT_EQ(roomColours(), (std::array{kReset, kReset, kReset}));
 }

@@ -274,14 +274,16 @@ TEST_F(TempoCalculator, EachFamilyButtonShowsItsFamilyAndRefillsTheSections)
     EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Dotted))[0], "3000") << "the table is kept";
 }
 
-// "Calculate" writes numbers into the rows but sets no colour of its own.
-TEST_F(TempoCalculator, CalculateLeavesTheColoursOfTheReverbRows)
+// "Calculate" writes numbers into every reverb row: the three rows that a mode may
+// leave without one take the blue of a new mode choice, the others keep theirs.
+TEST_F(TempoCalculator, CalculateGivesTheRowsThatMayLackANumberTheBlueOfANewMode)
 {
     w->Sala_Reverb_1()->setTextColour(ostrik::rgb(0xFF6D00));
     calculate("120");
     EXPECT_EQ(w->Sala_Reverb_1()->text(), "54.68");
-    EXPECT_EQ(w->Sala_Reverb_1()->textColour().value(), 0xFF6D00u);
-    EXPECT_EQ(w->Corchea_Reverb_1()->textColour().value(), 0x021EAAu);
+    for (ostrik::Label *row : {w->Corchea_Reverb_1(), w->Sala_Reverb_1(), w->Sala_Reverb_2()})
+        EXPECT_EQ(row->textColour().value(), 0x0124B5u) << qPrintable(row->objectName());
+    EXPECT_EQ(w->Negra_Reverb_1()->textColour().value(), 0x021EAAu);
 }
 
 TEST_F(TempoCalculator, AFamilyButtonRefusesAnEmptyTempoAndChangesNothingElse)

@@ -1,5 +1,6 @@
 // Where the one tooltip service puts the tip: its top left exactly where asked,
-// 20 pixels below the pointer for the program's tooltips, following the pointer.
+// 20 pixels below the pointer for the program's tooltips, following the pointer;
+// and that a hidden tip is gone at once and can be shown again at once.
 
 #include "gui_test_support.h"
 #include "platform/services.h"
@@ -52,6 +53,23 @@ TEST_F(Tooltip, ReplacesTheTipShownBeforeAndHides)
     EXPECT_EQ(tip->pos(), QPoint(70, 80));
     services::hideTooltip();
     EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+}
+
+// Hiding is done when it returns, and the same tip shown again right after stays:
+// nothing left over from the hiding takes it away later.
+TEST_F(Tooltip, HidesAtOnceAndShowsAgainRightAfter)
+{
+    services::showTooltip("Click to copy!", QPoint(120, 140));
+    ASSERT_NE(shownTip(), nullptr);
+    services::hideTooltip();
+    EXPECT_FALSE(QToolTip::isVisible()) << "the tip stayed after it was hidden";
+
+    services::showTooltip("Click to copy!", QPoint(120, 172));
+    ASSERT_TRUE(waitPastTimersOf(400));
+    QWidget *tip = shownTip();
+    ASSERT_NE(tip, nullptr) << "the tip shown again went away by itself";
+    EXPECT_EQ(QToolTip::text(), "Click to copy!");
+    EXPECT_EQ(tip->pos(), QPoint(120, 172));
 }
 
 TEST_F(Tooltip, StaysOnTheScreenAtItsEdges)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -202,6 +203,56 @@ TEST_F(ValueLabels, TheLogosTooltipStandsTwentyPixelsBelowThePointer)
     EXPECT_EQ(QToolTip::text(), "Go...!!");
     EXPECT_EQ(shownTip()->pos(), QCursor::pos() + QPoint(0, 20));
     EXPECT_EQ(QCursor::pos(), w->Logo()->mapToGlobal(QPoint(30, 30)));
+}
+
+// However soon the pointer comes onto a value label or the logo after leaving one,
+// straight from label to label, through the gap between two or back onto the logo,
+// the tooltip shows there and stays; leaving hides it at once. The pointer moves up
+// the column, so that it never lands on the tip below it.
+TEST_F(ValueLabels, TheTooltipShowsOnEveryEntryHoweverSoonAfterTheLastLeave)
+{
+    bringIntoView(w, w->Redonda_Reverb_1());
+    struct Case
+    {
+        const char *name;
+        QWidget *from;
+        std::optional<QPoint> via; // in the window; none: straight onto the next
+        QWidget *to;
+        QString text;
+    };
+    const Case cases[] = {
+        {"label to label", w->Blanca_Reverb_1(), std::nullopt, w->Redonda_Reverb_1(),
+         "Click to copy!"},
+        {"through the gap", w->Negra_Reverb_1(), w->Negra_Reverb_1()->mapTo(w, QPoint(50, -6)),
+         w->Blanca_Reverb_1(), "Click to copy!"},
+        {"off the logo and back", w->Logo(), QPoint(5, 5), w->Logo(), "Go...!!"},
+    };
+    const auto leftAndHidden = [](QWidget *control) {
+        EXPECT_TRUE(waitUntil([control] { return !control->underMouse(); }));
+        EXPECT_FALSE(QToolTip::isVisible()) << "the tooltip stayed after the pointer left";
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        moveAway(w);
+        QTest::mouseMove(c.from, QPoint(30, 10));
+        ASSERT_TRUE(waitUntil([&] { return QToolTip::isVisible() && QToolTip::text() == c.text; }));
+        if (c.via) {
+            QTest::mouseMove(w, *c.via);
+            leftAndHidden(c.from);
+        }
+
+        QTest::mouseMove(c.to, QPoint(30, 10));
+        const QPoint below = QCursor::pos() + QPoint(0, 20);
+        ASSERT_TRUE(waitUntil([&] { return shownTip() && shownTip()->pos() == below; }))
+            << "no tooltip where the pointer entered";
+        // Whatever the leave started in the platform's tooltip has run out by now.
+        ASSERT_TRUE(waitPastTimersOf(400));
+        EXPECT_TRUE(shownTip() && shownTip()->pos() == below) << "the tooltip went away";
+        EXPECT_EQ(QToolTip::text(), c.text);
+
+        moveAway(w);
+        leftAndHidden(c.to);
+    }
 }
 
 } // namespace

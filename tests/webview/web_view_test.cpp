@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -69,6 +73,51 @@ private:
     std::map<QString, std::pair<QByteArray, QByteArray>> m_pages;
 };
 
+// A TLS server on 127.0.0.1 with a certificate that nobody vouches for, made for this
+// test alone, and the requests that reached it.
+class UntrustedServer : public QObject
+{
+public:
+    UntrustedServer()
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(kCertificate));
+        tls.setPrivateKey(QSslKey(kKey, QSsl::Ec));
+        m_server.setSslConfiguration(tls);
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this,
+                        [this, socket] { requests.push_back(socket->readAll()); });
+        });
+    }
+    QString url() const
+    {
+        return QStringLiteral("https://127.0.0.1:%1/").arg(m_server.serverPort());
+    }
+    QByteArrayList requests;
+
+private:
+    static constexpr char kKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSzaigL6mKI2n1l8m
+ZyZY8KzQxdwrVXqW0WUzRtEwmpuhRANCAATtLVnLt/0T8PqIa8u6fu9RyFmwfY7C
+RhFciSz7tzz7pBabN8pL7eX0cANmos72A57jyO60emdUEPhZtN7bQtxY
+-----END PRIVATE KEY-----)";
+    static constexpr char kCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUNhVoHjv7MMYXM5rT1UdEE2dha+cwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMjIzMjM1NloYDzIxMjYxMTE4
+MjMyMzU2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATtLVnLt/0T8PqIa8u6fu9RyFmwfY7CRhFciSz7tzz7pBabN8pL7eX0
+cANmos72A57jyO60emdUEPhZtN7bQtxYo2QwYjAdBgNVHQ4EFgQUO2/GWJK+Vkm1
+JZ35qL1ZzxfQyMswHwYDVR0jBBgwFoAUO2/GWJK+Vkm1JZ35qL1ZzxfQyMswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQDxKB2BBtMmopqURp0AbAtBQcgv0e79vfRIuE9LaXHdZAIgbids5VW14D8Iv8Z0
+YjV7Mc7cCVWZV+/9QUWlWsJ9RPA=
+-----END CERTIFICATE-----)";
+
+    QSslServer m_server;
+};
+
 // Records the addresses that reach the system's URL handlers.
 class HandedOut : public QObject
 {
@@ -79,10 +128,35 @@ public slots:
     void take(const QUrl &url) { urls.push_back(url.toString()); }
 };
 
+// Closes every window but the viewer as soon as it shows and records its title: a page
+// dialog would otherwise hold the test in its own event loop.
+class WindowCatcher : public QObject
+{
+public:
+    explicit WindowCatcher(const std::unique_ptr<ostrik::HtmlViewer> &viewer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this, &viewer] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window != viewer.get() && window->isVisible()) {
+                    titles.push_back(window->windowTitle());
+                    window->close();
+                }
+            }
+        });
+        m_poll.start(20);
+    }
+    QStringList titles;
+
+private:
+    QTimer m_poll;
+};
+
 class WebView : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { openViewer(); }
+
+    void openViewer()
     {
         viewer = std::make_unique<ostrik::HtmlViewer>();
         viewer->resize(400, 300);
@@ -90,6 +164,13 @@ protected:
         ASSERT_TRUE(viewer->showsPages()) << "the web view plug-in did not load";
         view = viewer->findChild<QWebEngineView *>();
         ASSERT_NE(view, nullptr);
+    }
+
+    // A click in the middle of the page, as a person's.
+    void clickPage()
+    {
+        QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
     }
 
     // Loads a page and waits until its title reads `title`.
@@ -109,8 +190,28 @@ TEST_F(WebView, ShowsAPageInAProfileThatKeepsNothing)
     server.add("/", "<title>home</title><p>Ostrik</p>");
     ASSERT_TRUE(show("/", "home")) << "title: " << view->title().toStdString();
     EXPECT_EQ(viewer->url(), server.url("/"));
-    EXPECT_TRUE(view->page()->profile()->isOffTheRecord());
-    EXPECT_EQ(view->page()->profile()->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    const QWebEngineProfile *profile = view->page()->profile();
+    EXPECT_TRUE(profile->isOffTheRecord());
+    EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    EXPECT_FALSE(profile->persistentStoragePath().startsWith(g_home))
+        << profile->persistentStoragePath().toStdString();
+}
+
+// The certificate is checked (which opens the network stack's certificate store, see
+// NothingIsWritten) and refused: no request is sent.
+TEST_F(WebView, RefusesAServerItCannotTrust)
+{
+    UntrustedServer untrusted;
+    bool checked = false;
+    std::optional<bool> loaded;
+    QObject::connect(view->page(), &QWebEnginePage::certificateError, view,
+                     [&](const QWebEngineCertificateError &) { checked = true; });
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool ok) { loaded = ok; });
+    viewer->loadURL(untrusted.url());
+    ASSERT_TRUE(waitUntil([&] { return loaded.has_value(); }, 15000)) << "the load never ended";
+    EXPECT_TRUE(checked) << "the certificate was not checked";
+    EXPECT_FALSE(*loaded);
+    EXPECT_TRUE(untrusted.requests.isEmpty()) << untrusted.requests.join('\n').toStdString();
 }
 
 TEST_F(WebView, RefusesNewWindows)
@@ -167,8 +268,52 @@ TEST_F(WebView, DeniesPermissions)
     ASSERT_TRUE(show("/ask", "denied")) << "title: " << view->title().toStdString();
 }
 
-// After the pages above, the home folder that the engine was given is as empty as it
-// was made.
+TEST_F(WebView, AnswersPageDialogsWithoutShowingThem)
+{
+    WindowCatcher catcher(viewer);
+    server.add("/dialogs", "<title>x</title><script>"
+                           "for (let i = 0; i < 9; ++i) alert('stop ' + i);"
+                           "document.title = 'confirm ' + confirm('Stay?')"
+                           "                 + ', prompt ' + prompt('Name?', 'guest');"
+                           "</script>");
+    EXPECT_TRUE(show("/dialogs", "confirm false, prompt null"))
+        << "title: " << view->title().toStdString();
+    EXPECT_TRUE(catcher.titles.isEmpty()) << catcher.titles.join('\n').toStdString();
+}
+
+// A page that asks before it is left, once a person has used it (the engine asks only
+// then), neither keeps "Reload" from loading the page again nor holds up closing.
+TEST_F(WebView, APageCannotHoldOnToItsWindow)
+{
+    WindowCatcher catcher(viewer);
+    server.add("/", "<title>home</title>");
+    server.add("/stay", "<title>stay</title><script>"
+                        "addEventListener('beforeunload', e => {"
+                        "    e.preventDefault(); e.returnValue = 'Stay?'; });"
+                        "addEventListener('click', () => document.title = 'used');"
+                        "</script><div style='height:280px'></div>");
+    const auto openAndUse = [&] {
+        ASSERT_TRUE(show("/stay", "stay"));
+        // Clicks that come before the page is first drawn are lost.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                clickPage();
+                return waitUntil([&] { return view->title() == "used"; }, 200);
+            },
+            15000));
+    };
+    ASSERT_NO_FATAL_FAILURE(openAndUse());
+    EXPECT_TRUE(show("/", "home")) << "the page was not left: " << view->title().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openAndUse());
+    viewer.reset();
+    // Closing asks nothing: the next viewer shows its page with no window caught.
+    openViewer();
+    EXPECT_TRUE(show("/", "home"));
+    EXPECT_TRUE(catcher.titles.isEmpty()) << catcher.titles.join('\n').toStdString();
+}
+
+// After the pages above, the home and XDG folders the program was started with are as
+// empty as they were made.
 TEST(WebViewHome, NothingIsWritten)
 {
     QStringList written;
@@ -183,12 +328,15 @@ TEST(WebViewHome, NothingIsWritten)
 
 int main(int argc, char **argv)
 {
-    // An empty home of its own, which NothingIsWritten checks afterwards.
+    // An empty home of its own, with the XDG folders inside, which NothingIsWritten
+    // checks afterwards.
     QTemporaryDir home;
     g_home = home.path();
-    qputenv("HOME", home.path().toUtf8());
-    for (const char *variable : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        qunsetenv(variable);
+    qputenv("HOME", QFile::encodeName(g_home));
+    for (const auto &[variable, folder] : {std::pair{"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_CONFIG_HOME", "/.config"}})
+        qputenv(variable, QFile::encodeName(g_home + folder));
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QApplication app(argc, argv);

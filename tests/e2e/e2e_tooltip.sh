@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The tooltip as the pointer slides over a column of value labels on the reverb page, from
+# label to label and through the gaps between them, and onto the logo: every label shows
+# "Click to copy!" 20 pixels below the pointer however soon after leaving the one before,
+# the tip stays while the pointer does, and leaving the column or the logo takes it away.
+# usage: e2e_tooltip.sh OSTRIK-EXECUTABLE
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=main_window.sh
+source "$(dirname "$0")/main_window.sh"
+
+# shown_tips: prints "ID X Y WIDTH HEIGHT" for every tooltip window on the screen. A window
+# that goes away while it is looked at is left out.
+shown_tips()
+{
+    local id info
+    for id in $(timeout 10 xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+        timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || continue
+        info=$(timeout 5 xwininfo -id "$id" 2>/dev/null) || continue
+        grep -q IsViewable <<<"$info" || continue
+        awk -v id="$id" '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+            /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print id, x, y, w, h }' <<<"$info"
+    done
+}
+
+# pointer: prints the pointer's place on the screen as "X Y".
+pointer()
+{
+    local X Y
+    eval "$(xdo getmouselocation --shell | grep -E '^[XY]=')"
+    echo "$X $Y"
+}
+
+# move_to X Y: moves the pointer to (X, Y) in the main window.
+move_to()
+{
+    xdo mousemove --window "$E2E_WID" --sync "$1" "$2"
+}
+
+# expect_tip NAME: waits (10 s at most) for the one tooltip window, 20 pixels below the pointer,
+# and sets TIP to "ID X Y WIDTH HEIGHT".
+expect_tip()
+{
+    local x y deadline=$((SECONDS + 10)) tips
+    read -r x y < <(pointer)
+    while :; do
+        tips=$(shown_tips)
+        [[ $(wc -l <<<"$tips") == 1 && $tips == *" $x $((y + 20)) "* ]] && break
+        ((SECONDS < deadline)) || e2e_fail "$1: no tooltip at $x,$((y + 20)), shown: ${tips:-none}"
+        sleep 0.05
+    done
+    TIP=$tips
+}
+
+# expect_no_tip NAME: waits (10 s at most) until no tooltip window is shown.
+expect_no_tip()
+{
+    local deadline=$((SECONDS + 10)) tips
+    until tips=$(shown_tips) && [[ -z $tips ]]; do
+        ((SECONDS < deadline)) || e2e_fail "$1: the tooltip stayed after the pointer left: $tips"
+        sleep 0.05
+    done
+}
+
+# tip_picture NAME: saves the tooltip window TIP as NAME.png among the test artifacts and
+# prints the file's path.
+tip_picture()
+{
+    local file=$E2E_ARTIFACTS/$E2E_NAME-$1.png
+    timeout 20 import -window "${TIP%% *}" "$file" || e2e_fail "$1: no picture of the tooltip"
+    echo "$file"
+}
+
+# expect_tip_stays NAME: the tooltip TIP is still shown after every timer of a few hundred
+# milliseconds that the pointer's last crossing set off in the program has run out. The
+# program answers a request for the clipboard, which it owns, only from its event loop, and
+# by the time the request comes, half a second after the tip was seen, such a timer is due
+# and runs first; whatever it did is on the screen before the answer.
+expect_tip_stays()
+{
+    sleep 0.5
+    [[ $(e2e_clipboard) == "$COPIED" ]] || e2e_fail "$1: the program did not answer for the clipboard"
+    timeout 5 xwininfo -id "${TIP%% *}" 2>/dev/null | grep -q IsViewable ||
+        e2e_fail "$1: the tooltip went away with the pointer still there"
+}
+
+# over_label NAME: the pointer, just moved onto the label NAME, has brought the tooltip, which
+# looks as the first one did and stays.
+over_label()
+{
+    expect_tip "$1"
+    local shot
+    TIPS_SEEN=$((TIPS_SEEN + 1))
+    shot=$(tip_picture "$TIPS_SEEN-$1")
+    if [[ -z ${FIRST_TIP:-} ]]; then
+        FIRST_TIP=$shot
+        # Dark text on the tooltip's light ground.
+        SHOT=$shot expect_ink "the tooltip's text" 0 0 "$(identify -format %w "$shot")" \
+            "$(identify -format %h "$shot")" 0 0 0
+    else
+        local differ
+        differ=$(compare -metric AE "$FIRST_TIP" "$shot" null: 2>&1) || true
+        [[ $differ == 0 ]] || e2e_fail "$1: the tooltip differs from the first in $differ pixels"
+    fi
+    expect_tip_stays "$1"
+    e2e_log "$1 shows the tooltip 20 pixels below the pointer"
+}
+
+TIPS_SEEN=0
+e2e_start_ostrik
+e2e_type "120"
+e2e_click "${CALCULATE[@]}"
+show_tab Reverb
+
+# The program owns the clipboard from here on, so that it can be asked for it.
+COPIED=7992.18
+click_control VeryLongReverb_1
+e2e_wait_clipboard "$COPIED"
+
+# slide WAY NAME...: moves the pointer onto each label of the column in turn, from the middle
+# of one label to the middle of the next; with WAY "gaps", through the middle of the gap
+# between the two, without stopping there.
+slide()
+{
+    local way=$1 name x y
+    shift
+    for name in "$@"; do
+        read -r x y <<<"${PLACE[$name]}"
+        if [[ $way == gaps ]]; then
+            move_to "$x" $(((LAST_Y + y) / 2))
+        fi
+        move_to "$x" "$y"
+        LAST_Y=$y
+        over_label "$name"
+    done
+}
+
+# Down the column and up again, straight from label to label, and then through the gaps
+# (the labels are 20 high, 32 apart). Down, the pointer comes onto the next label where the
+# tooltip of the one before stands.
+LAST_Y=0
+slide straight Redonda_Reverb_1 Blanca_Reverb_1 Negra_Reverb_1 Corchea_Reverb_1
+slide straight Negra_Reverb_1 Blanca_Reverb_1 Redonda_Reverb_1
+slide gaps Blanca_Reverb_1 Negra_Reverb_1 Corchea_Reverb_1
+slide gaps Negra_Reverb_1 Blanca_Reverb_1 Redonda_Reverb_1
+
+# Off the column onto the page's empty ground.
+move_to 330 640
+expect_no_tip "off the column"
+
+# Onto the logo, off it and straight back: its own tooltip shows again and stays.
+for pass in 1 2; do
+    move_to 57 $((40 + pass))
+    expect_tip "the logo"
+    expect_tip_stays "the logo, pass $pass"
+    [[ $(cut -d' ' -f4 <<<"$TIP") -lt $(identify -format %w "$FIRST_TIP") ]] ||
+        e2e_fail "the logo's tooltip is not the shorter \"Go...!!\""
+    move_to 5 $((5 + pass))
+done
+expect_no_tip "off the logo"
+e2e_log "the logo shows its own tooltip each time the pointer comes onto it"
+
+e2e_quit
+e2e_log "passed"
