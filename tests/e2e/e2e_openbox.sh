@@ -12,9 +12,7 @@ source "$(dirname "$0")/lib.sh"
 for tool in openbox wmctrl; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (run scripts/setup.sh)"
 done
-export HOME=$E2E_WORK/home
-mkdir -m 700 "$HOME"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+e2e_private_folders
 
 # openbox_manages: the root window names a window manager, and it is openbox.
 openbox_manages()

@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 # The engine's sandbox cannot run as root, which the test machines are.
 export QTWEBENGINE_DISABLE_SANDBOX=1
-export HOME=$E2E_WORK/home
-mkdir -m 700 "$HOME"
+e2e_private_folders
 e2e_start_ostrik
 
 # expect_title WID TITLE: both title properties of the window WID hold exactly TITLE.
