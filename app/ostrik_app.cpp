@@ -17,11 +17,15 @@ Ostrik::Ostrik(int &argc, char **argv)
                 QStringLiteral(OSTRIK_VERSION_MAJOR_MINOR),
                 QStringLiteral("Ostrik PRO")}
 {
+    // No display name: Qt would append it to every window title that does not end with
+    // it, and the windows carry their own titles as they are.
     setApplicationName(QStringLiteral("Ostrik"));
-    setApplicationDisplayName(QStringLiteral("Ostrik"));
     setApplicationVersion(m_version.version);
     setOrganizationName(m_version.company);
     setDesktopFileName(QStringLiteral("ostrik"));
+    // Every window is laid out by pixels from left to right: neither -reverse nor a
+    // right-to-left language may mirror parts of it.
+    setLayoutDirection(Qt::LeftToRight);
     // Qt splits the conversion and drawing of large images across its global thread
     // pool, which would start a thread per core for the first frame; one is enough.
     QThreadPool::globalInstance()->setMaxThreadCount(1);

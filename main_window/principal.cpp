@@ -4,6 +4,7 @@
 #include "core/variables_globales.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal_layout.h"
+#include "platform/window_frame.h"
 #include "widgets/label_text.h"
 #include "widgets/pointer_feedback.h"
 #include "widgets/program_links.h"
@@ -75,7 +76,7 @@ int Principal::openingCount()
 }
 
 Principal::Principal()
-    : EventTableHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : EventTableHost(nullptr, kFixedWindowFlags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -95,6 +96,7 @@ void Principal::Layout()
     OFFmenu::instance();
     setWindowTitle(QStringLiteral("Ostrik"));
     setFixedSize(kWidth, kHeight);
+    keepFixedFrame(*this);
 }
 
 void Principal::CreateControls()

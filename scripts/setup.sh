@@ -9,7 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev libx11-dev libpng-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-dejavu-core
-    desktop-file-utils appstream iproute2 util-linux clang-format locales
+    desktop-file-utils appstream iproute2 util-linux clang-format locales weston qt6-wayland
+    openbox wmctrl
 )
 
 if ! command -v dpkg-query >/dev/null; then

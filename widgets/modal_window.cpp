@@ -3,6 +3,7 @@
 #include "core/placement.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -23,10 +24,11 @@ CentredOpener &centredOpener()
 } // namespace
 
 ModalWindow::ModalWindow(const WindowFrame &frame, ControlTable table)
-    : ControlHost(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ControlHost(nullptr, kFixedWindowFlags)
 {
     setWindowTitle(toQString(frame.title));
     setFixedSize(frame.width, frame.height);
+    keepFixedFrame(*this);
     createControls(table);
     settleFocusOrder();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Ostrik, CarriesItsVersionRecord)
@@ -22,6 +24,20 @@ TEST(Ostrik, CarriesItsVersionRecord)
     EXPECT_EQ(v.version, "1.4");
     EXPECT_EQ(v.description, "Ostrik PRO");
     EXPECT_EQ(QApplication::applicationName(), "Ostrik");
+}
+
+// Qt's own -reverse option would mirror the tab bar and the text alignments.
+TEST(Ostrik, LaysOutLeftToRightWhateverTheOptions)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    char name[] = "ostrik";
+    char reverse[] = "-reverse";
+    char *argv[] = {name, reverse, nullptr};
+    int argc = 2;
+    Ostrik app(argc, argv);
+
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(argc, 1) << "Qt did not take -reverse as its own option";
 }
 
 } // namespace

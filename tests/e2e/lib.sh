@@ -14,6 +14,7 @@ E2E_ARTIFACTS=${OSTRIK_TEST_ARTIFACTS:-$PWD/test-artifacts}
 E2E_WORK=$(mktemp -d)
 OSTRIK_PID=""
 E2E_WID=""
+E2E_HELPERS=()
 # Variables that e2e_start_ostrik sets for the program alone (NAME=VALUE).
 E2E_OSTRIK_ENV=()
 mkdir -p "$E2E_ARTIFACTS"
@@ -51,6 +52,9 @@ e2e_cleanup()
         fi
     fi
     stop_child "$OSTRIK_PID"
+    for helper in "${E2E_HELPERS[@]}"; do
+        stop_child "$helper"
+    done
     xvfb_stop
     rm -rf "$E2E_WORK"
     exit "$status"
@@ -69,18 +73,61 @@ xdo()
 # factor (as on a high-density screen).
 e2e_start_ostrik()
 {
+    e2e_start_xvfb
+    e2e_launch_ostrik --
+}
+
+# e2e_start_xvfb: starts the private X server and exports DISPLAY.
+e2e_start_xvfb()
+{
     xvfb_start "$E2E_ARTIFACTS/$E2E_NAME.xvfb.log" || e2e_fail "Xvfb did not start"
-    mkdir -m 700 "$E2E_WORK/runtime"
-    local scale=()
-    [[ -n ${E2E_SCALE:-} ]] && scale=(QT_SCALE_FACTOR="$E2E_SCALE")
+}
+
+# e2e_launch_ostrik [ENV-CHANGE...] [-- ARGUMENT...]: starts ostrik on the X server started
+# before, as e2e_start_ostrik does, with its environment changed as env(1) takes it
+# (NAME=VALUE, -u NAME) and with these command-line arguments.
+e2e_launch_ostrik()
+{
+    local changes=()
+    while (($#)) && [[ $1 != -- ]]; do
+        changes+=("$1")
+        shift
+    done
+    (($#)) && shift
+    [[ -d $E2E_WORK/runtime ]] || mkdir -m 700 "$E2E_WORK/runtime"
+    [[ -n ${E2E_SCALE:-} ]] && changes+=(QT_SCALE_FACTOR="$E2E_SCALE")
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        "${scale[@]}" "${E2E_OSTRIK_ENV[@]}" XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$OSTRIK" \
+        "${E2E_OSTRIK_ENV[@]}" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+        env "${changes[@]}" "$OSTRIK" "$@" \
         >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
     OSTRIK_PID=$!
     E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
         head -n 1) || true
     [[ -n $E2E_WID ]] || e2e_fail "no visible window titled \"Ostrik\" within 30 s"
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
+}
+
+# e2e_start_helper NAME COMMAND...: starts COMMAND in the background (a window manager, a
+# compositor) with its output in NAME's log among the artifacts; the exit trap ends it, after
+# ostrik and before the X server.
+e2e_start_helper()
+{
+    local name=$1
+    shift
+    "$@" >"$E2E_ARTIFACTS/$E2E_NAME.$name.log" 2>&1 &
+    E2E_HELPERS+=("$!")
+}
+
+# e2e_wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for SECONDS at most;
+# fails the test with "WHAT" if it never does.
+e2e_wait_for()
+{
+    local seconds=$1 what=$2 deadline=$((SECONDS + $1))
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || e2e_fail "$what within $seconds s"
+        sleep 0.05
+    done
 }
 
 # e2e_private_folders: call before e2e_start_ostrik. Points HOME and the XDG cache, data and

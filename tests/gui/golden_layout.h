@@ -8,6 +8,7 @@
 #include "platform/control_host.h"
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
@@ -86,6 +87,18 @@ inline void expectFixedBareFrame(const QWidget *window, QSize size)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
+}
+
+// Where a window manager still makes the window full screen or maximises it, the window
+// goes back to its own state and size once the change has been handled.
+inline void expectKeepsItsSize(QWidget *window, QSize size)
+{
+    for (Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        window->setWindowState(state);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << "state " << state;
+        EXPECT_EQ(window->size(), size) << "state " << state;
+    }
 }
 
 } // namespace golden

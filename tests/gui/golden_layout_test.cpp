@@ -291,6 +291,7 @@ TEST(GoldenLayout, WindowFrameIsFixedTitledAndBare)
     // The window is left only through its Quit button: no frame button may offer
     // another way out or a way to change its size.
     golden::expectFixedBareFrame(window, QSize(660, 800));
+    golden::expectKeepsItsSize(window, QSize(660, 800));
 
     // The menu bar is an empty one: nothing of it may show.
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {

@@ -1,14 +1,18 @@
-// The header's links and messages, the pointing hand over the buttons, and Quit.
+// The header's links and messages, the pointing hand over the buttons, and the ways out: Quit
+// and a window manager's close.
 
 #include "fake_outside_world.h"
 #include "gui_test_support.h"
 #include "main_window/principal.h"
 
+#include <QCloseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -58,16 +62,35 @@ TEST(Navigation, ButtonsShowThePointingHand)
     }
 }
 
-TEST(Navigation, QuitEndsTheEventLoopWithStatusZero)
+// Runs the event loop, `act` first in it, and returns its exit status (99 when it is still
+// running after 5 s).
+int exitStatusAfter(QObject *context, const std::function<void()> &act)
 {
-    Principal *w = Principal::instance();
-    QTimer::singleShot(0, w->Salir(), [w] { QTest::mouseClick(w->Salir(), Qt::LeftButton); });
+    QTimer::singleShot(0, context, act);
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
     watchdog.start(5000);
-    const int status = QApplication::exec();
-    EXPECT_EQ(status, 0);
+    return QApplication::exec();
+}
+
+TEST(Navigation, QuitEndsTheEventLoopWithStatusZero)
+{
+    Principal *w = Principal::instance();
+    EXPECT_EQ(exitStatusAfter(w, [w] { QTest::mouseClick(w->Salir(), Qt::LeftButton); }), 0);
+}
+
+// Where a window manager still offers to close the main window, that ends the program as
+// Quit does.
+TEST(Navigation, TheWindowManagersCloseEndsTheEventLoopWithStatusZero)
+{
+    Principal *w = Principal::instance();
+    EXPECT_EQ(exitStatusAfter(w,
+                              [w] {
+                                  QCloseEvent close;
+                                  QApplication::sendEvent(w->windowHandle(), &close);
+                              }),
+              0);
 }
 
 } // namespace

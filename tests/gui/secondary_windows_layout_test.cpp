@@ -82,6 +82,7 @@ TEST(SecondaryWindowLayout, FramesAndControlsMatchTheGoldenTables)
         ostrik::ModalWindow *w = table.getter();
         EXPECT_EQ(w->windowTitle(), table.title);
         golden::expectFixedBareFrame(w, table.size);
+        golden::expectKeepsItsSize(w, table.size);
         EXPECT_TRUE(w->windowFlags() & Qt::CustomizeWindowHint);
         golden::expectControls(*w, table.controls);
         w->close();

@@ -1,0 +1,49 @@
+// Which Qt platform the program asks for when the user has chosen none.
+
+#include "app/platform_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case
+{
+    const char *what;
+    std::vector<const char *> arguments;
+    const char *qpaPlatform;
+    const char *display;
+    std::optional<std::string> expected;
+};
+
+const std::optional<std::string> kXFirst = "xcb;wayland";
+const std::optional<std::string> kQtChooses = std::nullopt;
+
+TEST(PreferredPlatforms, XFirstUnlessTheUserChoseOrThereIsNoDisplay)
+{
+    // clang-format off
+    const Case cases[] = {
+        {"an X display, nothing chosen", {"ostrik"}, nullptr, ":0", kXFirst},
+        {"Qt's other options", {"ostrik", "-reverse", "-platformtheme", "gtk3"}, nullptr, ":1", kXFirst},
+        {"an empty QT_QPA_PLATFORM", {"ostrik"}, "", ":0", kXFirst},
+        {"-platform without a value", {"ostrik", "-platform"}, nullptr, ":0", kXFirst},
+        {"the program's name is no option", {"-platform", "wayland"}, nullptr, ":0", kXFirst},
+        {"QT_QPA_PLATFORM", {"ostrik"}, "wayland", ":0", kQtChooses},
+        {"-platform", {"ostrik", "-platform", "wayland"}, nullptr, ":0", kQtChooses},
+        {"--platform", {"ostrik", "--platform", "offscreen"}, nullptr, ":0", kQtChooses},
+        {"-platform after others", {"ostrik", "-reverse", "-platform", "xcb"}, nullptr, ":0", kQtChooses},
+        {"no DISPLAY", {"ostrik"}, nullptr, nullptr, kQtChooses},
+        {"an empty DISPLAY", {"ostrik"}, nullptr, "", kQtChooses},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const auto chosen = ostrik::preferredPlatforms(c.arguments, c.qpaPlatform, c.display);
+        EXPECT_EQ(chosen ? std::optional<std::string>(*chosen) : std::nullopt, c.expected)
+            << c.what;
+    }
+}
+
+} // namespace
