@@ -3,10 +3,16 @@
 #include "platform/outside_world.h"
 #include "platform/qt_text.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTabBar>
 #include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ostrik {
 
@@ -94,27 +100,111 @@ void Label::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// Where a text's glyphs reach, from its origin.
+struct TextReach
+{
+    qreal advance; // the pen's way
+    qreal inkLeft;
+    qreal inkRight;
+
+    qreal inkWidth() const { return inkRight - inkLeft; }
+};
+
+// The ink as the font's glyph boxes give it: quick, but in whole pixels, so it may
+// reach up to a pixel further than the glyphs do.
+TextReach boxReach(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return {metrics.horizontalAdvance(text), ink.left(), ink.right()};
+}
+
+// The ink as the glyphs' outlines give it, to the fraction of a pixel.
+TextReach outlineReach(const QString &text, const QFont &font)
+{
+    QPainterPath outlines;
+    outlines.addText(QPointF(), font, text);
+    const QRectF ink = outlines.boundingRect();
+    return {QFontMetricsF(font).horizontalAdvance(text), ink.left(), ink.right()};
+}
+
+} // namespace
+
+// A text too wide for the label is drawn smaller, and a text whose glyphs would
+// reach past an edge is moved in from it: the label cuts no glyph off. A text that
+// shows whole where its alignment puts it stays there. The glyphs' outlines are
+// looked at only where their boxes come too close to an edge to tell.
 void Label::layOut()
 {
     const QRect area = contentsRect();
+    const qreal ratio = devicePixelRatioF();
+    // Glyphs land on whole pixels of the screen, up to half a pixel from where their
+    // outlines put them; only a text that starts on a whole pixel, in the label and in
+    // its window, starts exactly there.
+    const qreal slack = 0.5 / ratio;
+    const qreal areaRight = area.left() + area.width();
+    const int inWindow = mapTo(window(), QPoint()).x();
+    const auto whole = [ratio, inWindow](qreal x) {
+        const auto onPixel
+            = [ratio](qreal at) { return qAbs(at * ratio - std::round(at * ratio)) < 1e-3; };
+        return onPixel(x) && onPixel(inWindow + x);
+    };
+    const auto inside = [&](qreal x, const TextReach &reach) {
+        return x + reach.inkLeft >= area.left() + (whole(x) ? 0 : slack)
+               && x + reach.inkRight <= areaRight - slack;
+    };
+    const auto aligned = [&](qreal advance) {
+        if (m_alignment & Qt::AlignRight)
+            return area.right() + 1 - advance;
+        if (m_alignment & Qt::AlignHCenter)
+            return area.left() + (area.width() - advance) / 2;
+        return qreal(area.left());
+    };
+    // The origin nearest to `x` from which the ink stays inside; none when the ink is
+    // too wide.
+    const auto placed = [&](qreal x, const TextReach &reach) -> std::optional<qreal> {
+        if (inside(x, reach))
+            return x;
+        const qreal leftmost = std::ceil((area.left() - reach.inkLeft) * ratio) / ratio;
+        const qreal rightmost = areaRight - slack - reach.inkRight;
+        if (leftmost > rightmost)
+            return std::nullopt;
+        x = std::clamp(x, leftmost, rightmost);
+        return inside(x, reach) ? x : std::floor(x * ratio) / ratio;
+    };
     m_laidOutFont = font();
+    const auto measure = [&] {
+        const TextReach box = boxReach(m_text, m_laidOutFont);
+        return inside(aligned(box.advance), box) ? box : outlineReach(m_text, m_laidOutFont);
+    };
+    TextReach reach = measure();
+    if (area.width() > 0
+        && (reach.advance > area.width() || !placed(aligned(reach.advance), reach))) {
+        // The text is drawn smaller by the share it is too wide; glyphs do not scale
+        // exactly with the font, so while its ink is still too wide it shrinks again,
+        // a shade more each time.
+        constexpr qreal kSmallest = 5.0;
+        // (A text of blanks has no ink: it is shrunk by its advance alone.)
+        const auto inkShare = [&] { return (area.width() - slack) / qMax(reach.inkWidth(), 1.0); };
+        qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
+        points *= qMin(area.width() / qMax(reach.advance, 1.0), inkShare());
+        for (int tries = 1;; ++tries) {
+            m_laidOutFont.setPointSizeF(qMax(kSmallest, points));
+            reach = measure();
+            if (placed(aligned(reach.advance), reach) || points <= kSmallest || tries == 8)
+                break;
+            points = points * inkShare() - 0.05 * tries;
+        }
+    }
     m_laidOut.setText(m_text);
     m_laidOut.setTextFormat(Qt::PlainText);
     m_laidOut.prepare(QTransform(), m_laidOutFont);
-    const qreal needed = m_laidOut.size().width();
-    if (needed > area.width() && area.width() > 0) {
-        const qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
-        m_laidOutFont.setPointSizeF(qMax(5.0, points * area.width() / needed));
-        m_laidOut.prepare(QTransform(), m_laidOutFont);
-    }
     const QSizeF size = m_laidOut.size();
-    const Qt::Alignment align = alignment();
-    qreal x = area.left();
-    if (align & Qt::AlignRight)
-        x = area.right() + 1 - size.width();
-    else if (align & Qt::AlignHCenter)
-        x = area.left() + (area.width() - size.width()) / 2;
-    m_origin = QPointF(x, area.top() + (area.height() - size.height()) / 2);
+    const qreal x = aligned(size.width());
+    m_origin
+        = QPointF(placed(x, reach).value_or(x), area.top() + (area.height() - size.height()) / 2);
     m_laidOutWidth = area.width();
 }
 
