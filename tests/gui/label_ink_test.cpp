@@ -1,6 +1,7 @@
-// Every text a label shows is drawn whole: no glyph runs into the left or right edge
-// of its label, whichever text the label can show. The tempo field's hint stays
-// inside the field in the same way.
+// Every text a label shows is drawn whole and apart from its neighbours: no glyph
+// runs into the left or right edge of its label, whichever text the label can show,
+// and each value keeps a clear gap to the caption before it and the unit after it.
+// The tempo field's hint stays inside the field in the same way.
 
 #include "calculator_test.h"
 #include "modal_windows.h"
@@ -12,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -178,8 +180,7 @@ private:
     QHash<Label *, QSet<QString>> m_texts;
 };
 
-// The main window after the sweep, shared by the tests of the suite: the sweep takes a
-// while.
+// The main window after the sweep, shared by the tests below: the sweep takes a while.
 class LabelInk : public ::testing::Test
 {
 protected:
@@ -249,6 +250,68 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
     }
     settleDeletions();
     EXPECT_EQ(labels, 7); // five in the about box, two in the update notice
+}
+
+// Shows the page, of every page panel on the way, that holds `control`.
+void showPagesOf(QWidget *control)
+{
+    for (QWidget *w = control; w->parentWidget(); w = w->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            pages->setCurrentWidget(w);
+}
+
+// How far the ink of a value label, at the widest texts it shows, stays at least from
+// the nearest ink beside it in the window: the caption before it, the unit after it.
+// What lies beside it are the dark pixels of the window drawn without the label.
+constexpr int kClearGap = 4;
+constexpr int kLookAside = 40;
+
+TEST_F(LabelInk, EveryValueKeepsAClearGapToItsCaptionAndUnit)
+{
+    s_window->show();
+    int checked = 0;
+    for (Label *label : labelsOf(s_window)) {
+        const QStringList texts = s_widest->of(label);
+        if (texts.isEmpty())
+            continue;
+        showPagesOf(label);
+        if (!label->isVisibleTo(s_window))
+            continue;
+        const QRect box(label->mapTo(s_window, QPoint(0, 0)), label->size());
+        label->hide();
+        const QImage beside = s_window->grab(box.adjusted(-kLookAside, 0, kLookAside, 0)).toImage();
+        label->show();
+        const int aside = int(kLookAside * beside.devicePixelRatio());
+        const int gap = int(kClearGap * beside.devicePixelRatio());
+        const int rows = beside.height();
+        for (const QString &text : texts) {
+            const QString shown = label->text();
+            label->setText(text);
+            SCOPED_TRACE(
+                QStringLiteral("%1 showing \"%2\"").arg(label->objectName(), text).toStdString());
+            const auto ink = labelInk(label);
+            ASSERT_TRUE(ink.has_value());
+            // In the columns of `beside`; what lies left of the middle of the value's ink
+            // is before it, the rest after it. The top and bottom rows are left out: a
+            // band behind the row may have its border there.
+            const int inkLeft = aside + ink->first;
+            const int inkRight = aside + ink->second;
+            const int middle = (inkLeft + inkRight) / 2;
+            const auto dark = [&](int x, int y) { return qGray(beside.pixel(x, y)) < 0xC0; };
+            const auto preceding = inkColumns(middle, 2, rows - 2, dark);
+            const auto following = inkColumns(beside.width() - middle, 2, rows - 2,
+                                              [&](int x, int y) { return dark(middle + x, y); });
+            if (preceding) {
+                EXPECT_GE(inkLeft - preceding->second - 1, gap) << "gap to the caption";
+            }
+            if (following) {
+                EXPECT_GE(middle + following->first - inkRight - 1, gap) << "gap to the unit";
+            }
+            label->setText(shown);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
 }
 
 // The hint of the empty tempo field shows whole: the field clips what it draws to
