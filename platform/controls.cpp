@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -112,30 +113,60 @@ struct TextReach
     qreal inkWidth() const { return inkRight - inkLeft; }
 };
 
-// The ink as the font's glyph boxes give it: quick, but in whole pixels, so it may
-// reach up to a pixel further than the glyphs do.
-TextReach boxReach(const QString &text, const QFont &font)
+// How far one character's outline reaches left and right of its origin, and its
+// advance. Labels show few characters in few fonts, so each is worked out once.
+struct CharacterInk
 {
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    return {metrics.horizontalAdvance(text), ink.left(), ink.right()};
+    qreal left;
+    qreal right;
+    qreal advance;
+    bool blank;
+};
+
+CharacterInk characterInk(const QFont &font, char32_t character)
+{
+    // Shrunk texts bring fonts of many sizes: the table starts afresh when it grows.
+    static QHash<std::pair<QFont, char32_t>, CharacterInk> known;
+    const auto key = std::pair(font, character);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    if (known.size() > 4096)
+        known.clear();
+    const QString text = QString::fromUcs4(&character, 1);
+    QPainterPath outline;
+    outline.addText(QPointF(), font, text);
+    const QRectF ink = outline.boundingRect();
+    const CharacterInk measured{ink.left(), ink.right(),
+                                QFontMetricsF(font).horizontalAdvance(text), outline.isEmpty()};
+    known.insert(key, measured);
+    return measured;
 }
 
-// The ink as the glyphs' outlines give it, to the fraction of a pixel.
-TextReach outlineReach(const QString &text, const QFont &font)
+// The ink of a text laid out `advance` wide: its first character's outline from the
+// origin, its last one's from where the last advance starts (kerning moves a
+// character by changing the advance before it). The characters between stay inside
+// these ends in the fonts labels use; a text that ends in a blank is measured whole.
+TextReach reachOf(const QString &text, const QFont &font, qreal advance)
 {
-    QPainterPath outlines;
-    outlines.addText(QPointF(), font, text);
-    const QRectF ink = outlines.boundingRect();
-    return {QFontMetricsF(font).horizontalAdvance(text), ink.left(), ink.right()};
+    if (text.isEmpty())
+        return {advance, 0, 0};
+    const QList<uint> characters = QStringView(text).toUcs4();
+    const CharacterInk first = characterInk(font, characters.front());
+    const CharacterInk last = characterInk(font, characters.back());
+    if (first.blank || last.blank) {
+        QPainterPath outlines;
+        outlines.addText(QPointF(), font, text);
+        const QRectF ink = outlines.boundingRect();
+        return {advance, ink.left(), ink.right()};
+    }
+    return {advance, first.left, advance - last.advance + last.right};
 }
 
 } // namespace
 
 // A text too wide for the label is drawn smaller, and a text whose glyphs would
 // reach past an edge is moved in from it: the label cuts no glyph off. A text that
-// shows whole where its alignment puts it stays there. The glyphs' outlines are
-// looked at only where their boxes come too close to an edge to tell.
+// shows whole where its alignment puts it stays there.
 void Label::layOut()
 {
     const QRect area = contentsRect();
@@ -175,32 +206,30 @@ void Label::layOut()
         return inside(x, reach) ? x : std::floor(x * ratio) / ratio;
     };
     m_laidOutFont = font();
-    const auto measure = [&] {
-        const TextReach box = boxReach(m_text, m_laidOutFont);
-        return inside(aligned(box.advance), box) ? box : outlineReach(m_text, m_laidOutFont);
+    m_laidOut.setText(m_text);
+    m_laidOut.setTextFormat(Qt::PlainText);
+    const auto layOutText = [&] {
+        m_laidOut.prepare(QTransform(), m_laidOutFont);
+        return reachOf(m_text, m_laidOutFont, m_laidOut.size().width());
     };
-    TextReach reach = measure();
+    TextReach reach = layOutText();
     if (area.width() > 0
         && (reach.advance > area.width() || !placed(aligned(reach.advance), reach))) {
         // The text is drawn smaller by the share it is too wide; glyphs do not scale
         // exactly with the font, so while its ink is still too wide it shrinks again,
-        // a shade more each time.
+        // a shade more each time. (A text of blanks has no ink: its advance decides.)
         constexpr qreal kSmallest = 5.0;
-        // (A text of blanks has no ink: it is shrunk by its advance alone.)
         const auto inkShare = [&] { return (area.width() - slack) / qMax(reach.inkWidth(), 1.0); };
         qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
         points *= qMin(area.width() / qMax(reach.advance, 1.0), inkShare());
         for (int tries = 1;; ++tries) {
             m_laidOutFont.setPointSizeF(qMax(kSmallest, points));
-            reach = measure();
+            reach = layOutText();
             if (placed(aligned(reach.advance), reach) || points <= kSmallest || tries == 8)
                 break;
             points = points * inkShare() - 0.05 * tries;
         }
     }
-    m_laidOut.setText(m_text);
-    m_laidOut.setTextFormat(Qt::PlainText);
-    m_laidOut.prepare(QTransform(), m_laidOutFont);
     const QSizeF size = m_laidOut.size();
     const qreal x = aligned(size.width());
     m_origin
