@@ -59,6 +59,24 @@ constexpr ostrik::ControlRow preDelayBox(std::string_view name, int left, int to
                                     {H::PreDelayMode, mode}, 2);
 }
 
+// A black caption of the reverb page, in the desktop's font.
+constexpr ostrik::ControlRow reverbCaption(std::string_view name, int left, int top, int width,
+                                           std::string_view text, ostrik::Align align, int tabIndex)
+{
+    return {.name = name,
+            .kind = ostrik::ControlKind::Label,
+            .parent = "FondoReverb_A",
+            .page = 2,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 20,
+            .text = text,
+            .textColour = ostrik::rgb(0x000000),
+            .align = align,
+            .tabIndex = tabIndex};
+}
+
 // The left column's captions stand right of their boxes; the right column's stand
 // left of theirs, aligned to them.
 struct PreDelayCaptionColumn
@@ -74,20 +92,49 @@ constexpr ostrik::ControlRow preDelayCaption(std::string_view name, PreDelayCapt
                                              int top, std::string_view text, int tabIndex,
                                              PreDelayMode mode)
 {
-    return {.name = name,
-            .kind = ostrik::ControlKind::Label,
-            .parent = "FondoReverb_A",
-            .page = 2,
-            .left = column.left,
-            .top = top,
-            .width = column.width,
-            .height = 20,
-            .text = text,
-            .textColour = ostrik::rgb(0x000000),
-            .align = column.align,
-            .tabIndex = tabIndex,
-            .events = kPressMove,
-            .handler = {H::PreDelayMode, mode}};
+    ostrik::ControlRow row
+        = reverbCaption(name, column.left, top, column.width, text, column.align, tabIndex);
+    row.events = kPressMove;
+    row.handler = {H::PreDelayMode, mode};
+    return row;
+}
+
+// The early reflections stand in two columns of three, each value after its caption
+// "DL1" to "DL6". The captions of the right column reach over the left end of their
+// values' labels: those values keep their text clear of the caption.
+struct EarlyColumn
+{
+    int captionLeft;
+    int valueLeft;
+    int valueWidth;
+};
+inline constexpr EarlyColumn kEarlyLeft{450, 481, 42};
+inline constexpr EarlyColumn kEarlyRight{535, 557, 49};
+inline constexpr int kEarlyCaptionWidth = 26;
+// Space between the end of a caption's box and its value's text.
+inline constexpr int kEarlyCaptionGap = 4;
+
+constexpr ostrik::ControlRow earlyValue(std::string_view name, EarlyColumn column, int top,
+                                        int tabIndex)
+{
+    const int captionEnd = column.captionLeft + kEarlyCaptionWidth + kEarlyCaptionGap;
+    return value({.name = name,
+                  .parent = "FondoReverb_A",
+                  .page = 2,
+                  .left = column.valueLeft,
+                  .top = top,
+                  .width = column.valueWidth,
+                  .fontSize = 12,
+                  .textInset = captionEnd > column.valueLeft ? captionEnd - column.valueLeft : 0,
+                  .tabIndex = tabIndex,
+                  .events = kPressFirst});
+}
+
+constexpr ostrik::ControlRow earlyCaption(std::string_view name, EarlyColumn column, int top,
+                                          std::string_view text, int tabIndex)
+{
+    return reverbCaption(name, column.captionLeft, top, kEarlyCaptionWidth, text,
+                         ostrik::Align::Default, tabIndex);
 }
 
 // clang-format off
@@ -192,36 +239,18 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
      .page = 2, .left = 360, .top = 660, .width = 100, .height = 20, .text = "Pre-Delay",
      .font = {.bold = true}, .textColour = ostrik::rgb(0x929292), .align = ostrik::Align::Left,
      .tabIndex = 31},
-    value({.name = "Rarly_DLY_2", .parent = "FondoReverb_A", .page = 2, .left = 481, .top = 702,
-           .width = 42, .fontSize = 12, .tabIndex = 33, .events = kPressFirst}),
-    value({.name = "Rarly_DLY_1", .parent = "FondoReverb_A", .page = 2, .left = 481, .top = 682,
-           .width = 42, .fontSize = 12, .tabIndex = 34, .events = kPressFirst}),
-    value({.name = "Rarly_DLY_3", .parent = "FondoReverb_A", .page = 2, .left = 481, .top = 722,
-           .width = 42, .fontSize = 12, .tabIndex = 35, .events = kPressFirst}),
-    value({.name = "Rarly_DLY_4", .parent = "FondoReverb_A", .page = 2, .left = 557, .top = 682,
-           .width = 49, .fontSize = 12, .tabIndex = 36, .events = kPressFirst}),
-    value({.name = "Rarly_DLY_5", .parent = "FondoReverb_A", .page = 2, .left = 557, .top = 702,
-           .width = 49, .fontSize = 12, .tabIndex = 37, .events = kPressFirst}),
-    value({.name = "Rarly_DLY_6", .parent = "FondoReverb_A", .page = 2, .left = 557, .top = 722,
-           .width = 49, .fontSize = 12, .tabIndex = 38, .events = kPressFirst}),
-    {.name = "Label_EARLY_1", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 450, .top = 683, .width = 26, .height = 20, .text = "DL1",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 39},
-    {.name = "Label_EARLY_2", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 450, .top = 703, .width = 26, .height = 20, .text = "DL2",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 40},
-    {.name = "Label_EARLY_3", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 450, .top = 723, .width = 26, .height = 20, .text = "DL3",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 41},
-    {.name = "Label_EARLY_4", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 535, .top = 683, .width = 26, .height = 20, .text = "DL4",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 42},
-    {.name = "Label_EARLY_5", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 535, .top = 703, .width = 26, .height = 20, .text = "DL5",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 43},
-    {.name = "Label_EARLY_6", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 535, .top = 723, .width = 26, .height = 20, .text = "DL6",
-     .textColour = ostrik::rgb(0x000000), .align = ostrik::Align::Default, .tabIndex = 44},
+    earlyValue("Rarly_DLY_2", kEarlyLeft, 702, 33),
+    earlyValue("Rarly_DLY_1", kEarlyLeft, 682, 34),
+    earlyValue("Rarly_DLY_3", kEarlyLeft, 722, 35),
+    earlyValue("Rarly_DLY_4", kEarlyRight, 682, 36),
+    earlyValue("Rarly_DLY_5", kEarlyRight, 702, 37),
+    earlyValue("Rarly_DLY_6", kEarlyRight, 722, 38),
+    earlyCaption("Label_EARLY_1", kEarlyLeft, 683, "DL1", 39),
+    earlyCaption("Label_EARLY_2", kEarlyLeft, 703, "DL2", 40),
+    earlyCaption("Label_EARLY_3", kEarlyLeft, 723, "DL3", 41),
+    earlyCaption("Label_EARLY_4", kEarlyRight, 683, "DL4", 42),
+    earlyCaption("Label_EARLY_5", kEarlyRight, 703, "DL5", 43),
+    earlyCaption("Label_EARLY_6", kEarlyRight, 723, "DL6", 44),
     {.name = "Frequencies1", .kind = ostrik::ControlKind::Container, .parent = "COMPTAB", .page = 3,
      .left = 31, .top = 451, .width = 598, .height = 309, .tabIndex = 0,
      .container = &Frequencies::create},

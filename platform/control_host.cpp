@@ -203,6 +203,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
         auto *label = new Label(content);
         label->setTextColour(row.textColour.value_or(kBlack));
         label->setAlign(row.align);
+        label->setContentsMargins(row.textInset, 0, 0, 0);
         label->setUtf8Text(row.text);
         control = label;
         break;

@@ -122,6 +122,7 @@ struct ControlRow
     std::optional<Colour> fillColour{};
     PictureId picture = PictureId::None;
     Align align = Align::Default;
+    int textInset = 0; // label: columns at its left edge that its text keeps clear of
     int tabIndex = 0;
     bool tabStop = true;
     bool visible = true;

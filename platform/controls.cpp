@@ -3,10 +3,17 @@
 #include "platform/outside_world.h"
 #include "platform/qt_text.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTabBar>
 #include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ostrik {
 
@@ -86,27 +93,139 @@ void Label::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// Where a text's glyphs reach, from its origin.
+struct TextReach
+{
+    qreal advance; // the pen's way
+    qreal inkLeft;
+    qreal inkRight;
+
+    qreal inkWidth() const { return inkRight - inkLeft; }
+};
+
+// How far one character's outline reaches left and right of its origin, and its
+// advance. Labels show few characters in few fonts, so each is worked out once.
+struct CharacterInk
+{
+    qreal left;
+    qreal right;
+    qreal advance;
+    bool blank;
+};
+
+CharacterInk characterInk(const QFont &font, char32_t character)
+{
+    // Shrunk texts bring fonts of many sizes: the table starts afresh when it grows.
+    static QHash<std::pair<QFont, char32_t>, CharacterInk> known;
+    const auto key = std::pair(font, character);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    if (known.size() > 4096)
+        known.clear();
+    const QString text = QString::fromUcs4(&character, 1);
+    QPainterPath outline;
+    outline.addText(QPointF(), font, text);
+    const QRectF ink = outline.boundingRect();
+    const CharacterInk measured{ink.left(), ink.right(),
+                                QFontMetricsF(font).horizontalAdvance(text), outline.isEmpty()};
+    known.insert(key, measured);
+    return measured;
+}
+
+// The ink of a text laid out `advance` wide: its first character's outline from the
+// origin, its last one's from where the last advance starts (kerning moves a
+// character by changing the advance before it). The characters between stay inside
+// these ends in the fonts labels use; a text that ends in a blank is measured whole.
+TextReach reachOf(const QString &text, const QFont &font, qreal advance)
+{
+    if (text.isEmpty())
+        return {advance, 0, 0};
+    const QList<uint> characters = QStringView(text).toUcs4();
+    const CharacterInk first = characterInk(font, characters.front());
+    const CharacterInk last = characterInk(font, characters.back());
+    if (first.blank || last.blank) {
+        QPainterPath outlines;
+        outlines.addText(QPointF(), font, text);
+        const QRectF ink = outlines.boundingRect();
+        return {advance, ink.left(), ink.right()};
+    }
+    return {advance, first.left, advance - last.advance + last.right};
+}
+
+} // namespace
+
+// A text too wide for the label is drawn smaller, and a text whose glyphs would
+// reach past an edge is moved in from it: the label cuts no glyph off. A text that
+// shows whole where its alignment puts it stays there.
 void Label::layOut()
 {
     const QRect area = contentsRect();
+    const qreal ratio = devicePixelRatioF();
+    // Glyphs land on whole pixels of the screen, up to half a pixel from where their
+    // outlines put them; only a text that starts on a whole pixel, in the label and in
+    // its window, starts exactly there.
+    const qreal slack = 0.5 / ratio;
+    const qreal areaRight = area.left() + area.width();
+    const int inWindow = mapTo(window(), QPoint()).x();
+    const auto whole = [ratio, inWindow](qreal x) {
+        const auto onPixel
+            = [ratio](qreal at) { return qAbs(at * ratio - std::round(at * ratio)) < 1e-3; };
+        return onPixel(x) && onPixel(inWindow + x);
+    };
+    const auto inside = [&](qreal x, const TextReach &reach) {
+        return x + reach.inkLeft >= area.left() + (whole(x) ? 0 : slack)
+               && x + reach.inkRight <= areaRight - slack;
+    };
+    const auto aligned = [&](qreal advance) {
+        if (m_alignment & Qt::AlignRight)
+            return area.right() + 1 - advance;
+        if (m_alignment & Qt::AlignHCenter)
+            return area.left() + (area.width() - advance) / 2;
+        return qreal(area.left());
+    };
+    // The origin nearest to `x` from which the ink stays inside; none when the ink is
+    // too wide.
+    const auto placed = [&](qreal x, const TextReach &reach) -> std::optional<qreal> {
+        if (inside(x, reach))
+            return x;
+        const qreal leftmost = std::ceil((area.left() - reach.inkLeft) * ratio) / ratio;
+        const qreal rightmost = areaRight - slack - reach.inkRight;
+        if (leftmost > rightmost)
+            return std::nullopt;
+        x = std::clamp(x, leftmost, rightmost);
+        return inside(x, reach) ? x : std::floor(x * ratio) / ratio;
+    };
     m_laidOutFont = font();
     m_laidOut.setText(m_text);
     m_laidOut.setTextFormat(Qt::PlainText);
-    m_laidOut.prepare(QTransform(), m_laidOutFont);
-    const qreal needed = m_laidOut.size().width();
-    if (needed > area.width() && area.width() > 0) {
-        const qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
-        m_laidOutFont.setPointSizeF(qMax(5.0, points * area.width() / needed));
+    const auto layOutText = [&] {
         m_laidOut.prepare(QTransform(), m_laidOutFont);
+        return reachOf(m_text, m_laidOutFont, m_laidOut.size().width());
+    };
+    TextReach reach = layOutText();
+    if (area.width() > 0
+        && (reach.advance > area.width() || !placed(aligned(reach.advance), reach))) {
+        // The text is drawn smaller by the share it is too wide; glyphs do not scale
+        // exactly with the font, so while its ink is still too wide it shrinks again,
+        // a shade more each time. (A text of blanks has no ink: its advance decides.)
+        constexpr qreal kSmallest = 5.0;
+        const auto inkShare = [&] { return (area.width() - slack) / qMax(reach.inkWidth(), 1.0); };
+        qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
+        points *= qMin(area.width() / qMax(reach.advance, 1.0), inkShare());
+        for (int tries = 1;; ++tries) {
+            m_laidOutFont.setPointSizeF(qMax(kSmallest, points));
+            reach = layOutText();
+            if (placed(aligned(reach.advance), reach) || points <= kSmallest || tries == 8)
+                break;
+            points = points * inkShare() - 0.05 * tries;
+        }
     }
     const QSizeF size = m_laidOut.size();
-    const Qt::Alignment align = alignment();
-    qreal x = area.left();
-    if (align & Qt::AlignRight)
-        x = area.right() + 1 - size.width();
-    else if (align & Qt::AlignHCenter)
-        x = area.left() + (area.width() - size.width()) / 2;
-    m_origin = QPointF(x, area.top() + (area.height() - size.height()) / 2);
+    const qreal x = aligned(size.width());
+    m_origin
+        = QPointF(placed(x, reach).value_or(x), area.top() + (area.height() - size.height()) / 2);
     m_laidOutWidth = area.width();
 }
 

@@ -26,8 +26,8 @@ class HtmlView;
 // for, so that code and tests can read them back.
 
 // A one-line text label in one colour. A text wider than the label is drawn in a
-// smaller size so that it shows whole rather than cut off. The text is laid out
-// once and kept until the text, the font or the width changes. A label of its own
+// smaller size so that it shows whole, glyphs and all, rather than cut off. The text
+// is laid out once and kept until the text, the font or the width changes. A label of its own
 // rather than QLabel: dozens of them are made at start-up and rewritten by every
 // calculation, and none needs rich text, selection or a size of its own.
 class Label : public QWidget

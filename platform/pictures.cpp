@@ -44,40 +44,45 @@ QString &folderOverride()
     return folder;
 }
 
-// A picture is there when the header of its normal-resolution file reads; its
-// pixels, and which variants exist, are left to the first time it is drawn.
+// A picture is there when its normal-resolution file decodes whole: a file whose
+// header reads but whose pixels do not counts as missing and is tried again at the
+// next use. The file is read once, here; the double- and triple-resolution variants
+// are left to the first time the picture is drawn at that scale.
 std::unique_ptr<Picture> load(PictureId id)
 {
     std::array<QString, 3> files = fileNames(id);
-    const QSize size = pngSize(files[0]);
-    if (size.isEmpty())
+    QImage normal = readPng(files[0]);
+    if (normal.isNull())
         return nullptr;
-    return std::make_unique<Picture>(std::move(files), size);
+    return std::make_unique<Picture>(std::move(files), std::move(normal));
 }
 
 } // namespace
 
-Picture::Picture(std::array<QString, 3> files, QSize size)
+Picture::Picture(std::array<QString, 3> files, QImage normal)
     : m_files(std::move(files))
-    , m_size(size)
+    , m_size(normal.size())
 {
+    m_variants[0] = prepared(std::move(normal), 1);
+}
+
+Picture::Variant Picture::prepared(QImage image, int ratio)
+{
+    Variant v{std::move(image), {}, true};
+    v.image.setDevicePixelRatio(ratio);
+    if (v.image.format() == QImage::Format_Indexed8)
+        for (QRgb colour : v.image.colorTable()) {
+            v.premultiplied.push_back(qPremultiply(colour));
+            v.opaque = v.opaque && qAlpha(colour) == 255;
+        }
+    return v;
 }
 
 const Picture::Variant &Picture::variant(int index) const
 {
     std::optional<Variant> &slot = m_variants[std::size_t(index)];
-    if (!slot) {
-        // Built first and moved in: clang takes a nested class with default member
-        // initialisers for one that cannot be default-constructed in its enclosing class.
-        Variant &v = slot.emplace(Variant{});
-        v.image = readPng(m_files[std::size_t(index)]);
-        v.image.setDevicePixelRatio(index + 1);
-        if (v.image.format() == QImage::Format_Indexed8)
-            for (QRgb colour : v.image.colorTable()) {
-                v.premultiplied.push_back(qPremultiply(colour));
-                v.opaque = v.opaque && qAlpha(colour) == 255;
-            }
-    }
+    if (!slot)
+        slot = prepared(readPng(m_files[std::size_t(index)]), index + 1);
     return *slot;
 }
 

@@ -30,12 +30,13 @@ inline constexpr auto kPictureNames = std::to_array<std::string_view>({
 });
 
 // A picture with its optional double- and triple-resolution variants. The getter
-// checks that the file can be read; its pixels are decoded when first drawn, so
-// pictures on pages not yet shown cost nothing at start-up.
+// decodes the normal resolution; a variant is decoded when first drawn at its
+// scale, so a normal screen never reads the larger files.
 class Picture
 {
 public:
-    Picture(std::array<QString, 3> files, QSize size);
+    // `normal`: the decoded normal-resolution file, the first of `files`.
+    Picture(std::array<QString, 3> files, QImage normal);
 
     // Logical size, that of the normal-resolution variant.
     QSize size() const { return m_size; }
@@ -55,9 +56,10 @@ private:
         QImage image;
         // The palette of an indexed image, premultiplied, ready to copy into pixels.
         std::vector<QRgb> premultiplied;
-        bool opaque = true; // no colour of the palette lets anything through
+        bool opaque; // no colour of the palette lets anything through
     };
 
+    static Variant prepared(QImage image, int ratio);
     const Variant &variant(int index) const;
     const Variant &variantFor(qreal devicePixelRatio) const;
 

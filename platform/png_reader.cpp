@@ -5,22 +5,12 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace ostrik {
 
 namespace {
-
-constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::uint32_t bigEndian(const unsigned char *p)
-{
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8
-           | std::uint32_t(p[3]);
-}
 
 void onError(png_structp png, png_const_charp)
 {
@@ -119,23 +109,6 @@ bool readRows(png_structp png, png_bytepp rows)
 constexpr png_uint_32 kMaxSide = 1 << 14;
 
 } // namespace
-
-QSize pngSize(const QString &path)
-{
-    QFile file(path);
-    std::array<unsigned char, 24> head{};
-    if (!file.open(QIODevice::ReadOnly)
-        || file.read(reinterpret_cast<char *>(head.data()), qint64(head.size()))
-               != qint64(head.size())
-        || std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0
-        || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
-        return {};
-    const std::uint32_t width = bigEndian(head.data() + 16);
-    const std::uint32_t height = bigEndian(head.data() + 20);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
-        return {};
-    return QSize(int(width), int(height));
-}
 
 QImage readPng(const QString &path)
 {

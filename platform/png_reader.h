@@ -1,14 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 namespace ostrik {
-
-// The size a PNG file states in its header; empty when the file cannot be read or
-// is no PNG. Reads the first 24 bytes only.
-QSize pngSize(const QString &path);
 
 // The pixels of a PNG file, ready to paint: indexed where the file has a palette,
 // else RGB32 where the picture is opaque and premultiplied ARGB32 where it is not;

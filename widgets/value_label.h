@@ -36,6 +36,7 @@ struct ValueLabelFields
     Colour colour = rgb(0x021EAA);
     int fontSize = 15;
     Align align = Align::Right;
+    int textInset = 0;
     int tabIndex = 0;
     bool tabStop = true;
     EventList events{};
@@ -59,6 +60,7 @@ constexpr ControlRow valueLabelRow(const ValueLabelFields &v, Family family)
             .font = {.size = v.fontSize, .bold = true},
             .textColour = v.colour,
             .align = v.align,
+            .textInset = v.textInset,
             .tabIndex = v.tabIndex,
             .tabStop = v.tabStop,
             .events = v.events,

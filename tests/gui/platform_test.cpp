@@ -263,6 +263,57 @@ TEST(Pictures, LoadOnceAndRetryAMissingFileAtEveryUse)
     setPictureFolder(shipped);
 }
 
+// A PNG file whose header is whole but whose compressed pixels are damaged.
+QByteArray withBrokenPixels(QByteArray png, bool cutShort)
+{
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    EXPECT_GT(data, 33); // past the signature and the image header
+    if (cutShort)
+        return png.left(data + 20);
+    for (qsizetype i = data + 10; i < data + 20; ++i)
+        png[i] = char(~png[i]);
+    return png;
+}
+
+// A file that cannot be decoded counts as missing: the picture is tried again at its
+// next use and picks up a good file put in place meanwhile. The file is read once, when
+// the picture loads: it can go away afterwards and the picture still draws.
+TEST(Pictures, ABrokenFileCountsAsMissingAndIsReadOnceWhenGood)
+{
+    const QString shipped = pictureFolder();
+    QFile good(shipped + "/Frecuencias.png");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    setPictureFolder(folder.path());
+    QFile file(folder.filePath("Frecuencias.png"));
+
+    // No other test loads this picture, so its first use here reads the file.
+    for (const bool cutShort : {true, false}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "damaged pixels");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(withBrokenPixels(bytes, cutShort));
+        file.close();
+        const int before = pictureLoadCount(PictureId::Frecuencias);
+        EXPECT_EQ(Pictures::Frecuencias(), nullptr);
+        EXPECT_EQ(Pictures::Frecuencias(), nullptr);
+        EXPECT_EQ(pictureLoadCount(PictureId::Frecuencias), before + 2);
+    }
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    const Picture *loaded = Pictures::Frecuencias();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(file.remove());
+    EXPECT_EQ(Pictures::Frecuencias(), loaded);
+    const QImage &pixels = loaded->forRatio(1.0);
+    EXPECT_EQ(pixels.size(), loaded->size());
+    EXPECT_FALSE(pixels.isNull());
+    setPictureFolder(shipped);
+}
+
 TEST(Pictures, LogoCarriesThreeResolutions)
 {
     const Picture *logo = Pictures::Principal_60();

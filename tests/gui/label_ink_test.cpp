@@ -1,0 +1,348 @@
+// Every text a label shows is drawn whole and apart from its neighbours: no glyph
+// runs into the left or right edge of its label, whichever text the label can show,
+// and each value keeps a clear gap to the caption before it and the unit after it.
+// The tempo field's hint stays inside the field in the same way.
+
+#include "calculator_test.h"
+#include "modal_windows.h"
+#include "platform/controls.h"
+#include "windows/about.h"
+#include "windows/update.h"
+#include "windows/web_pages.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using ostrik::Label;
+
+// The first and last of the columns [0, width) where `isInk(x, y)` holds for a row y
+// in [top, bottom); nullopt when there is none.
+template<class IsInk>
+std::optional<std::pair<int, int>> inkColumns(int width, int top, int bottom, IsInk isInk)
+{
+    std::optional<std::pair<int, int>> columns;
+    for (int x = 0; x < width; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (isInk(x, y)) {
+                if (!columns)
+                    columns = std::pair(x, x);
+                columns->second = x;
+                break;
+            }
+    return columns;
+}
+
+// The first and last columns of a label's ink, in device pixels from the label's left
+// edge, as far as the text reaches: the label is grabbed widened by kRoom on either
+// side, with its text area narrowed back by as much, so that it lays its text out as
+// before but clips none of it. A label paints nothing but its text: grabbed alone it
+// stands on its palette's window colour, and every pixel of another colour is ink.
+constexpr int kRoom = 20;
+
+std::optional<std::pair<int, int>> labelInk(Label *label)
+{
+    const QRect geometry = label->geometry();
+    const QMargins margins = label->contentsMargins();
+    label->setGeometry(geometry.adjusted(-kRoom, 0, kRoom, 0));
+    label->setContentsMargins(margins + QMargins(kRoom, 0, kRoom, 0));
+    const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label->setContentsMargins(margins);
+    label->setGeometry(geometry);
+    const QRgb ground = label->palette().color(QPalette::Window).rgb();
+    auto ink = inkColumns(shot.width(), 0, shot.height(),
+                          [&](int x, int y) { return shot.pixel(x, y) != ground; });
+    const int room = int(kRoom * shot.devicePixelRatio());
+    if (ink)
+        ink = std::pair(ink->first - room, ink->second - room);
+    return ink;
+}
+
+// A control's width in device pixels.
+int deviceWidth(const QWidget *control)
+{
+    return int(control->width() * control->devicePixelRatioF());
+}
+
+// Every label of a window or panel, and of the panels it holds.
+std::vector<Label *> labelsOf(const ostrik::ControlHost *host)
+{
+    std::vector<Label *> labels;
+    for (QWidget *control : host->controls()) {
+        if (auto *label = qobject_cast<Label *>(control))
+            labels.push_back(label);
+        else if (auto *inner = qobject_cast<ostrik::ControlHost *>(control))
+            for (Label *innerLabel : labelsOf(inner))
+                labels.push_back(innerLabel);
+    }
+    return labels;
+}
+
+const ostrik::ControlHost *hostOf(const QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget())
+        if (auto *host = qobject_cast<const ostrik::ControlHost *>(w))
+            return host;
+    return nullptr;
+}
+
+// What the label was laid out with, before the program wrote into it.
+QString laidOutText(const Label *label)
+{
+    const ostrik::ControlRow *row = hostOf(label)->rowOf(label);
+    return QString::fromUtf8(row->text.data(), qsizetype(row->text.size()));
+}
+
+// The widest texts each label of the main window and its panels shows, over every
+// tempo from 30 to 300 BPM in every note family and pre-delay mode, and over every
+// note, octave and numbering of the two panels: per label the text of the widest
+// advance and the text of the widest ink, in the label's own font.
+class WidestTexts
+{
+public:
+    explicit WidestTexts(Principal *w)
+        : m_labels(labelsOf(w))
+    {
+        for (int tempo = 30; tempo <= 300; ++tempo) {
+            w->YourTEMPO()->setText(QString::number(tempo));
+            QTest::mouseClick(w->Calcular(), Qt::LeftButton);
+            for (ostrik::Canvas *family : {w->BTNNORMAL(), w->BTNDOTTED(), w->BTNTRIPLET()}) {
+                QTest::mouseClick(family, Qt::LeftButton);
+                for (ostrik::Canvas *mode : w->preDelayBoxes()) {
+                    QTest::mouseClick(mode, Qt::LeftButton);
+                    record();
+                }
+            }
+        }
+        sweepPanel(w->Frequencies1());
+        sweepPanel(w->Harmonics1());
+    }
+
+    // The texts to try on a label: none for a label whose text no calculation changes.
+    QStringList of(Label *label) const
+    {
+        QStringList texts;
+        const QSet<QString> &shown = m_texts.value(label);
+        if (shown.size() < 2)
+            return texts;
+        const QFontMetricsF metrics(label->font());
+        const auto advance
+            = [&](const QString &text) { return std::pair(metrics.horizontalAdvance(text), text); };
+        const auto ink = [&](const QString &text) {
+            return std::pair(metrics.tightBoundingRect(text).width(), text);
+        };
+        QString byAdvance = *shown.begin(), byInk = byAdvance;
+        for (const QString &text : shown) {
+            if (advance(text) > advance(byAdvance))
+                byAdvance = text;
+            if (ink(text) > ink(byInk))
+                byInk = text;
+        }
+        texts << byAdvance;
+        if (byInk != byAdvance)
+            texts << byInk;
+        return texts;
+    }
+
+private:
+    template<class Panel>
+    void sweepPanel(Panel *panel)
+    {
+        for (ostrik::Canvas *numbering : panel->numberingBoxes()) {
+            QTest::mouseClick(numbering, Qt::LeftButton);
+            for (ostrik::Canvas *octave : panel->octaveBoxes()) {
+                QTest::mouseClick(octave, Qt::LeftButton);
+                for (ostrik::Canvas *note : panel->noteBoxes()) {
+                    QTest::mouseClick(note, Qt::LeftButton);
+                    record();
+                }
+            }
+        }
+    }
+
+    void record()
+    {
+        for (Label *label : m_labels)
+            m_texts[label].insert(label->text());
+    }
+
+    std::vector<Label *> m_labels;
+    QHash<Label *, QSet<QString>> m_texts;
+};
+
+// The main window after the sweep, shared by the tests below: the sweep takes a while.
+class LabelInk : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_window = freshPrincipal();
+        s_widest = new WidestTexts(s_window);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_widest;
+        s_widest = nullptr;
+    }
+
+    static inline Principal *s_window = nullptr;
+    static inline WidestTexts *s_widest = nullptr;
+};
+
+// Every glyph lies inside its label: no ink reaches past either edge, where the label
+// would cut it off.
+void expectWhole(Label *label, const QString &text)
+{
+    const QString before = label->text();
+    label->setText(text);
+    SCOPED_TRACE(QStringLiteral("%1 showing \"%2\"").arg(label->objectName(), text).toStdString());
+    const auto ink = labelInk(label);
+    const int right = deviceWidth(label) - 1;
+    if (!text.trimmed().isEmpty()) {
+        EXPECT_TRUE(ink.has_value()) << "no text drawn";
+    }
+    if (ink) {
+        EXPECT_GE(ink->first, 0) << "ink cut off at the left edge";
+        EXPECT_LE(ink->second, right) << "ink cut off at the right edge " << right;
+    }
+    label->setText(before);
+}
+
+TEST_F(LabelInk, EveryLabelOfTheMainWindowShowsItsTextsWhole)
+{
+    for (Label *label : labelsOf(s_window)) {
+        QStringList texts{laidOutText(label), label->text()};
+        texts << s_widest->of(label);
+        texts.removeDuplicates();
+        for (const QString &text : texts)
+            expectWhole(label, text);
+    }
+}
+
+TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
+{
+    FakeOutsideWorld world;
+    Principal::instance(); // its opening sets the version that the about box shows
+    int labels = 0;
+    for (ostrik::WindowGetter getter :
+         {&ostrik::getWindow<About>, &ostrik::getWindow<UPDATE>, &ostrik::getWindow<Youtube>,
+          &ostrik::getWindow<Donate>, &ostrik::getWindow<MiWeb>}) {
+        ostrik::ModalWindow *window = getter();
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        for (Label *label : labelsOf(window)) {
+            QStringList texts{laidOutText(label), label->text()};
+            texts.removeDuplicates();
+            for (const QString &text : texts)
+                expectWhole(label, text);
+            ++labels;
+        }
+        window->close();
+    }
+    settleDeletions();
+    EXPECT_EQ(labels, 7); // five in the about box, two in the update notice
+}
+
+// Shows the page, of every page panel on the way, that holds `control`.
+void showPagesOf(QWidget *control)
+{
+    for (QWidget *w = control; w->parentWidget(); w = w->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            pages->setCurrentWidget(w);
+}
+
+// How far the ink of a value label, at the widest texts it shows, stays at least from
+// the nearest ink beside it in the window: the caption before it, the unit after it.
+// What lies beside it are the dark pixels of the window drawn without the label.
+constexpr int kClearGap = 4;
+constexpr int kLookAside = 40;
+
+TEST_F(LabelInk, EveryValueKeepsAClearGapToItsCaptionAndUnit)
+{
+    s_window->show();
+    int checked = 0;
+    for (Label *label : labelsOf(s_window)) {
+        const QStringList texts = s_widest->of(label);
+        if (texts.isEmpty())
+            continue;
+        showPagesOf(label);
+        if (!label->isVisibleTo(s_window))
+            continue;
+        const QRect box(label->mapTo(s_window, QPoint(0, 0)), label->size());
+        label->hide();
+        const QImage beside = s_window->grab(box.adjusted(-kLookAside, 0, kLookAside, 0)).toImage();
+        label->show();
+        const int aside = int(kLookAside * beside.devicePixelRatio());
+        const int gap = int(kClearGap * beside.devicePixelRatio());
+        const int rows = beside.height();
+        for (const QString &text : texts) {
+            const QString shown = label->text();
+            label->setText(text);
+            SCOPED_TRACE(
+                QStringLiteral("%1 showing \"%2\"").arg(label->objectName(), text).toStdString());
+            const auto ink = labelInk(label);
+            ASSERT_TRUE(ink.has_value());
+            // In the columns of `beside`; what lies left of the middle of the value's ink
+            // is before it, the rest after it. The top and bottom rows are left out: a
+            // band behind the row may have its border there.
+            const int inkLeft = aside + ink->first;
+            const int inkRight = aside + ink->second;
+            const int middle = (inkLeft + inkRight) / 2;
+            const auto dark = [&](int x, int y) { return qGray(beside.pixel(x, y)) < 0xC0; };
+            const auto preceding = inkColumns(middle, 2, rows - 2, dark);
+            const auto following = inkColumns(beside.width() - middle, 2, rows - 2,
+                                              [&](int x, int y) { return dark(middle + x, y); });
+            if (preceding) {
+                EXPECT_GE(inkLeft - preceding->second - 1, gap) << "gap to the caption";
+            }
+            if (following) {
+                EXPECT_GE(middle + following->first - inkRight - 1, gap) << "gap to the unit";
+            }
+            label->setText(shown);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// The hint of the empty tempo field shows whole: the field clips what it draws to
+// the text area inside its frame, and no ink of the hint reaches the area's edges.
+TEST(TempoFieldHint, ShowsWholeInsideTheFrame)
+{
+    ostrik::TextField *field = freshPrincipal()->YourTEMPO();
+    field->clearFocus();
+    ASSERT_TRUE(field->text().isEmpty());
+    const QString hint = field->placeholderText();
+    ASSERT_EQ(hint, "Set Tempo");
+    const QImage withHint = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    field->setPlaceholderText({});
+    const QImage bare = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    field->setPlaceholderText(hint);
+
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+    const QRect area = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, field)
+                           .marginsRemoved(field->textMargins());
+    const qreal ratio = bare.devicePixelRatio();
+
+    const auto ink = inkColumns(bare.width(), 0, bare.height(), [&](int x, int y) {
+        return withHint.pixel(x, y) != bare.pixel(x, y);
+    });
+    ASSERT_TRUE(ink.has_value()) << "no hint shown";
+    EXPECT_GT(ink->first, int(area.left() * ratio)) << "the hint is cut off on the left";
+    EXPECT_LT(ink->second, int((area.right() + 1) * ratio) - 1)
+        << "the hint is cut off on the right";
+}
+
+} // namespace
