@@ -180,10 +180,17 @@ e2e_clipboard()
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
 
-# e2e_set_clipboard TEXT: puts TEXT on the clipboard (as it is, no line end added).
+# e2e_set_clipboard TEXT: puts TEXT on the clipboard (as it is, no line end added) and returns
+# once the X server has made it the owner. xclip returns before that: its request to own the
+# selection is sent later by the background process it forks. Sent after the program's next
+# copy, it would take the clipboard back (or carry a newer time than the event the program
+# copies on, so that the program's request fails). A clipboard that holds TEXT already is left
+# alone, so that TEXT read back can only come from the new owner.
 e2e_set_clipboard()
 {
+    [[ $(e2e_clipboard) == "$1" ]] && return 0
     printf '%s' "$1" | timeout 5 xclip -selection clipboard
+    e2e_wait_clipboard "$1"
 }
 
 # e2e_wait_clipboard TEXT [SECONDS]: waits (default 5 s) until the clipboard holds TEXT.
