@@ -215,13 +215,15 @@ e2e_screenshot()
     echo "$file"
 }
 
-# e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within 5 s.
+# e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within
+# 60 s. It ends within milliseconds as a rule, but once a web window has been open the web
+# engine's own shutdown has taken up to half a minute on two cores shared with busy processes.
 e2e_quit()
 {
     e2e_click 230 86
     local status=0
-    wait_child "$OSTRIK_PID" 5 || status=$?
-    ((status != 124)) || e2e_fail "ostrik still runs 5 s after a click on Quit"
+    wait_child "$OSTRIK_PID" 60 || status=$?
+    ((status != 124)) || e2e_fail "ostrik still runs 60 s after a click on Quit"
     OSTRIK_PID=""
     ((status == 0)) || e2e_fail "ostrik ended with exit status $status after Quit"
     e2e_log "Quit ended ostrik with exit status 0"
