@@ -57,13 +57,17 @@ e2e_wait_browser 'https://video.example/@telvanoraudio/videos'
 e2e_expect_browser_environment
 e2e_log "Youtube shows its page and hands it to the browser"
 
-# My Site: "Reload" keeps it open, "Close" closes it.
+# My Site: "Reload" keeps it open: "View in Browser", clicked after it, still reaches the
+# window and hands its page to the browser. "Close" closes it.
 e2e_click 322 86
 site=$(e2e_wait_window 'Web Site' 30)
 expect_geometry "$site" "$web_geometry" "the web-site window"
 e2e_click_in "$site" 386 770
-sleep 0.3
-timeout 5 xwininfo -id "$site" | grep -q IsViewable || e2e_fail "Reload closed the web-site window"
+e2e_click_in "$site" 488 770 || e2e_fail "Reload closed the web-site window"
+e2e_wait_browser 'https://telvanoraudio.example'
+e2e_wait_gone "$site"
+e2e_click 322 86
+site=$(e2e_wait_window 'Web Site' 30)
 e2e_click_in "$site" 600 770
 e2e_wait_gone "$site"
 e2e_log "My Site reloads and closes"

@@ -266,10 +266,17 @@ e2e_clipboard()
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
 
-# e2e_set_clipboard TEXT: puts TEXT on the clipboard (as it is, no line end added).
+# e2e_set_clipboard TEXT: puts TEXT on the clipboard (as it is, no line end added) and returns
+# once the X server has made it the owner. xclip returns before that: its request to own the
+# selection is sent later by the background process it forks. Sent after the program's next
+# copy, it would take the clipboard back (or carry a newer time than the event the program
+# copies on, so that the program's request fails). A clipboard that holds TEXT already is left
+# alone, so that TEXT read back can only come from the new owner.
 e2e_set_clipboard()
 {
+    [[ $(e2e_clipboard) == "$1" ]] && return 0
     printf '%s' "$1" | timeout 5 xclip -selection clipboard
+    e2e_wait_clipboard "$1"
 }
 
 # e2e_wait_clipboard TEXT [SECONDS]: waits (default 5 s) until the clipboard holds TEXT.
@@ -294,13 +301,15 @@ e2e_screenshot()
     echo "$file"
 }
 
-# e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within 5 s.
+# e2e_quit: clicks the "Quit" button and checks that ostrik ends with exit status 0 within
+# 60 s. It ends within milliseconds as a rule, but once a web window has been open the web
+# engine's own shutdown has taken up to half a minute on two cores shared with busy processes.
 e2e_quit()
 {
     e2e_click 230 86
     local status=0
-    wait_child "$OSTRIK_PID" 5 || status=$?
-    ((status != 124)) || e2e_fail "ostrik still runs 5 s after a click on Quit"
+    wait_child "$OSTRIK_PID" 60 || status=$?
+    ((status != 124)) || e2e_fail "ostrik still runs 60 s after a click on Quit"
     OSTRIK_PID=""
     ((status == 0)) || e2e_fail "ostrik ended with exit status $status after Quit"
     e2e_log "Quit ended ostrik with exit status 0"

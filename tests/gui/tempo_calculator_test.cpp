@@ -372,11 +372,12 @@ TEST_F(TempoCalculator, FamilyButtonsHoverWithTheirPicturesAndKeepTheSelectedOne
         EXPECT_TRUE(leave(w->BTNDOTTED(), BTNDottedSOFT())) << flag;
     }
 
-    // A release over a button and a move over the page panel change nothing.
+    // A release over a button and a move over the page panel change nothing: looked at
+    // once a later hover over another button has shown, so after those events have come.
     w->MousemoveDTXT()->setText("0");
     QTest::mouseRelease(w->BTNDOTTED(), Qt::LeftButton);
     QTest::mouseMove(w->PanelNotas(), QPoint(5, 5));
-    QTest::qWait(20);
+    EXPECT_TRUE(hover(w->BTNTRIPLET(), BTNTRIPLETMOVE()));
     EXPECT_EQ(w->BTNDOTTED()->backdrop(), BTNDottedSOFT());
     EXPECT_EQ(w->BTNNORMAL()->backdrop(), BTN_NORMAL_PRESS());
 }

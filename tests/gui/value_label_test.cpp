@@ -45,6 +45,22 @@ void moveAway(Principal *w)
     QTest::mouseMove(w, QPoint(5, 5));
 }
 
+// Where a tooltip window stood when it was hidden.
+class PlaceWhenHidden : public QObject
+{
+public:
+    explicit PlaceWhenHidden(QWidget *tip) { tip->installEventFilter(this); }
+    std::optional<QPoint> place;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            place = static_cast<QWidget *>(watched)->pos();
+        return false;
+    }
+};
+
 // The page a label stands on is shown, as the user would have to show it.
 void bringIntoView(Principal *w, QWidget *label)
 {
@@ -167,9 +183,13 @@ TEST_F(ValueLabels, TheTooltipStandsTwentyPixelsBelowThePointerInEachVariant)
                 return shownTip() && shownTip()->pos() == moved + QPoint(0, 20);
             })) << "the tooltip did not follow the pointer";
         } else {
-            QTest::qWait(50);
+            // Leaving the label hides the tooltip after the move has come; it stood still if
+            // it hides where it showed.
             ASSERT_NE(shownTip(), nullptr);
-            EXPECT_EQ(shownTip()->pos(), entered + QPoint(0, 20)) << "the tooltip moved";
+            PlaceWhenHidden tip(shownTip());
+            moveAway(w);
+            ASSERT_TRUE(waitUntil([&] { return tip.place.has_value(); })) << "the tooltip stayed";
+            EXPECT_EQ(*tip.place, entered + QPoint(0, 20)) << "the tooltip moved";
         }
 
         moveAway(w);

@@ -216,11 +216,14 @@ TEST_F(WebView, RefusesAServerItCannotTrust)
 
 TEST_F(WebView, RefusesNewWindows)
 {
-    server.add("/popup", "<title>x</title><script>window.open('/opened');"
-                         "document.title = 'tried';</script>");
+    // The page learns that its window is refused when the engine drops it: the title
+    // changes only then, so the checks below come after the engine's answer.
+    server.add("/popup", "<title>x</title><script>const w = window.open('/opened');"
+                         "const poll = setInterval(() => { if (!w || w.closed) {"
+                         "clearInterval(poll); document.title = 'refused'; } }, 10);</script>");
     server.add("/opened", "<title>opened</title>");
-    ASSERT_TRUE(show("/popup", "tried"));
-    QTest::qWait(500);
+    ASSERT_TRUE(show("/popup", "refused"))
+        << "the new window was not dropped; title: " << view->title().toStdString();
     EXPECT_FALSE(server.asked.contains("/opened"));
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 1) << "a window was opened";
 }
@@ -244,16 +247,20 @@ TEST_F(WebView, HandsNoOtherSchemeToTheSystem)
     HandedOut handedOut;
     QDesktopServices::setUrlHandler("mailto", &handedOut, "take");
     QDesktopServices::setUrlHandler("ostriktest", &handedOut, "take");
-    // Links that fill the page, so that a click follows them as a person's would.
-    const QByteArray link = "<style>a{display:block;height:280px}</style><a href=\"%1\">x</a>";
+    // Links that fill the page, so that a click follows them as a person's would: the
+    // scheme's, then one to a page that shows only after the engine has dealt with the first.
+    const QByteArray links = "<style>a{display:block;height:140px}</style><a href=\"%1\">x</a>"
+                             "<a href=\"/after\">after</a>";
     server.add("/mail",
-               "<title>mail</title>" + QByteArray(link).replace("%1", "mailto:a@b.example"));
-    server.add("/other", "<title>other</title>" + QByteArray(link).replace("%1", "ostriktest:x"));
+               "<title>mail</title>" + QByteArray(links).replace("%1", "mailto:a@b.example"));
+    server.add("/other", "<title>other</title>" + QByteArray(links).replace("%1", "ostriktest:x"));
+    server.add("/after", "<title>after</title>");
     for (const char *page : {"/mail", "/other"}) {
         ASSERT_TRUE(show(page, QString(page).mid(1)));
         QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
-        QTest::qWait(500);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 200));
+        EXPECT_TRUE(waitUntil([&] { return view->title() == "after"; }, 15000)) << page;
     }
     EXPECT_TRUE(handedOut.urls.isEmpty()) << handedOut.urls.join(' ').toStdString();
     QDesktopServices::unsetUrlHandler("mailto");
