@@ -11,12 +11,8 @@
 
 #include <array>
 
-// Qt's moc cannot read the C++20 library headers that the core's types pull in;
-// it needs only their names.
-#ifndef Q_MOC_RUN
 #include "core/note_types.h"
 #include "core/octaves.h"
-#endif
 
 // What a bound event of a choice panel does; every bound row names one.
 enum class ChoiceHandler : int {

@@ -5,11 +5,7 @@
 
 #include <array>
 
-// Qt's moc cannot read the C++20 library headers that the core's number type
-// pulls in; it needs only the type's name.
-#ifndef Q_MOC_RUN
 #include "core/currency.h"
-#endif
 
 // In creation order, which is not that of the choices: octave box 5 comes right
 // after note A, and the second numbering before the first.
