@@ -37,29 +37,34 @@ move_to()
     xdo mousemove --window "$E2E_WID" --sync "$1" "$2"
 }
 
+# one_tip_below X Y: true when the one tooltip window shown stands at (X, Y); sets TIPS to
+# what is shown.
+one_tip_below()
+{
+    TIPS=$(shown_tips)
+    [[ $(wc -l <<<"$TIPS") == 1 && $TIPS == *" $1 $2 "* ]]
+}
+
+# no_tip: true when no tooltip window is shown.
+no_tip()
+{
+    [[ -z $(shown_tips) ]]
+}
+
 # expect_tip NAME: waits (10 s at most) for the one tooltip window, 20 pixels below the pointer,
 # and sets TIP to "ID X Y WIDTH HEIGHT".
 expect_tip()
 {
-    local x y deadline=$((SECONDS + 10)) tips
+    local x y
     read -r x y < <(pointer)
-    while :; do
-        tips=$(shown_tips)
-        [[ $(wc -l <<<"$tips") == 1 && $tips == *" $x $((y + 20)) "* ]] && break
-        ((SECONDS < deadline)) || e2e_fail "$1: no tooltip at $x,$((y + 20)), shown: ${tips:-none}"
-        sleep 0.05
-    done
-    TIP=$tips
+    e2e_wait_for 10 "$1: no tooltip at $x,$((y + 20))" one_tip_below "$x" $((y + 20))
+    TIP=$TIPS
 }
 
 # expect_no_tip NAME: waits (10 s at most) until no tooltip window is shown.
 expect_no_tip()
 {
-    local deadline=$((SECONDS + 10)) tips
-    until tips=$(shown_tips) && [[ -z $tips ]]; do
-        ((SECONDS < deadline)) || e2e_fail "$1: the tooltip stayed after the pointer left: $tips"
-        sleep 0.05
-    done
+    e2e_wait_for 10 "$1: the tooltip stayed after the pointer left" no_tip
 }
 
 # tip_picture NAME: saves the tooltip window TIP as NAME.png among the test artifacts and
