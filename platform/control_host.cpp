@@ -216,7 +216,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::Canvas: {
         auto *canvas = new Canvas(content);
-        canvas->setBackdrop(picture(row.picture));
+        canvas->setBackdrop(row.picture);
         control = canvas;
         break;
     }
@@ -262,7 +262,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::ImageViewer: {
         auto *viewer = new ImageViewer(content);
-        viewer->setImage(picture(row.picture));
+        viewer->setImage(row.picture);
         control = viewer;
         break;
     }

@@ -245,25 +245,26 @@ PictureBox::PictureBox(Placement placement, QWidget *parent)
 {
 }
 
-void PictureBox::setPicture(const Picture *picture)
+void PictureBox::setPicture(PictureId id)
 {
-    if (picture == m_picture)
+    if (id == m_id)
         return;
-    m_picture = picture;
+    m_id = id;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (!m_picture)
+    const Picture *shown = picture();
+    if (!shown)
         return;
     QPoint at(0, 0);
     if (m_placement == Placement::Centred) {
-        const QSize s = m_picture->size();
+        const QSize s = shown->size();
         at = QPoint((width() - s.width()) / 2, (height() - s.height()) / 2);
     }
     QPainter painter(this);
-    m_picture->draw(painter, at, event->rect());
+    shown->draw(painter, at, event->rect());
 }
 
 PushButton::PushButton(QWidget *parent)
