@@ -134,6 +134,24 @@ CharacterInk characterInk(const QFont &font, char32_t character)
     return measured;
 }
 
+// A text laid out in a font. Value labels show few texts in few fonts ("0" in all of
+// them at the start), so a text is laid out once and shared by every label showing it.
+QStaticText laidOut(const QString &text, const QFont &font)
+{
+    // Like the ink, the table starts afresh when it grows.
+    static QHash<std::pair<QString, QFont>, QStaticText> known;
+    const auto key = std::pair(text, font);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    if (known.size() > 4096)
+        known.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    known.insert(key, laidOut);
+    return laidOut;
+}
+
 // The ink of a text laid out `advance` wide: its first character's outline from the
 // origin, its last one's from where the last advance starts (kerning moves a
 // character by changing the advance before it). The characters between stay inside
@@ -198,10 +216,8 @@ void Label::layOut()
         return inside(x, reach) ? x : std::floor(x * ratio) / ratio;
     };
     m_laidOutFont = font();
-    m_laidOut.setText(m_text);
-    m_laidOut.setTextFormat(Qt::PlainText);
     const auto layOutText = [&] {
-        m_laidOut.prepare(QTransform(), m_laidOutFont);
+        m_laidOut = laidOut(m_text, m_laidOutFont);
         return reachOf(m_text, m_laidOutFont, m_laidOut.size().width());
     };
     TextReach reach = layOutText();
