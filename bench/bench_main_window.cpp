@@ -194,8 +194,10 @@ void BM_FamilySwitchShownFloor(benchmark::State &state)
         w->PanelNotas()->setSelectedPanelIndex(1 + i);
         w->SUB2()->setVisible(i == 0);
         w->SUB3()->setVisible(i == 1);
-        w->BTNDOTTED()->setBackdrop(i == 0 ? BTNDottedPRESS() : BTNDottedSOFT());
-        w->BTNTRIPLET()->setBackdrop(i == 1 ? BTNTRIPLETPRESS() : BTNTRIPLETSOFT());
+        w->BTNDOTTED()->setBackdrop(i == 0 ? ostrik::PictureId::BTNDottedPRESS
+                                           : ostrik::PictureId::BTNDottedSOFT);
+        w->BTNTRIPLET()->setBackdrop(i == 1 ? ostrik::PictureId::BTNTRIPLETPRESS
+                                            : ostrik::PictureId::BTNTRIPLETSOFT);
         const QStringList &shown = texts[std::size_t(i)];
         for (std::size_t n = 0; n < labels.size(); ++n)
             labels[n]->setText(shown[qsizetype(n)]);

@@ -79,6 +79,8 @@ Principal::Principal()
     : EventTableHost(nullptr, kFixedWindowFlags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Decoded on another thread while the controls are made, ready for the first paint.
+    decodeAhead(principal_layout::kOpeningPictures);
     Layout();
     CreateControls();
     setCentredOpener(&Principal::ShowModalCentered);

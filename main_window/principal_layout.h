@@ -506,6 +506,14 @@ static_assert(kCreationSteps[4] == int(kControls.size()));
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 
+// The pictures the window shows when it opens: its backdrop and the picture boxes
+// on the pages shown first.
+inline constexpr std::array kOpeningPictures{
+    ostrik::PictureId::FONDO,         ostrik::PictureId::FondoTAB01,
+    ostrik::PictureId::FondoTABComp,  ostrik::PictureId::BTN_NORMAL_SOFT,
+    ostrik::PictureId::BTNDottedSOFT, ostrik::PictureId::BTNTRIPLETSOFT,
+    ostrik::PictureId::Principal_60};
+
 } // namespace principal_layout
 
 // The main window's controls as laid out, in creation order.

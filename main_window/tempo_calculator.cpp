@@ -109,7 +109,7 @@ void Principal::SelectNoteFamily(NoteFamily family)
     TextField *field = YourTEMPO();
     if (!core::hasTempo(field->text().toStdString())) {
         flashFieldError(*field, QStringLiteral("BPM"), kNoTempo, QString());
-        (this->*f.button)()->setBackdrop(picture(f.rest));
+        (this->*f.button)()->setBackdrop(f.rest);
         return;
     }
 
@@ -126,7 +126,7 @@ void Principal::showNoteFamily(NoteFamily family)
     for (NoteFamily each : core::kNoteFamilies) {
         const FamilyControls &f = controlsOf(each);
         const bool chosen = each == family;
-        (this->*f.button)()->setBackdrop(picture(chosen ? f.selected : f.rest));
+        (this->*f.button)()->setBackdrop(chosen ? f.selected : f.rest);
         setText((this->*f.flag)(), chosen ? kSelected : kNotSelected);
     }
     VariablesGlobales.ReverbFiguras = core::Currency::fromInt(static_cast<int>(family));
@@ -164,7 +164,7 @@ void Principal::NoteFamilyButton_MouseMove(const ControlEvent &event)
 {
     const FamilyControls &f = controlsOf(event.arg<NoteFamily>());
     const bool selected = numberOf((this->*f.flag)()) > 0.0;
-    (this->*f.button)()->setBackdrop(picture(selected ? f.selected : f.hover));
+    (this->*f.button)()->setBackdrop(selected ? f.selected : f.hover);
     services::setCursor(event.sender, CursorShape::FingerPointer);
 }
 
@@ -173,7 +173,7 @@ void Principal::NoteFamilyButton_MouseExit(const ControlEvent &event)
     const FamilyControls &f = controlsOf(event.arg<NoteFamily>());
     services::setCursor(event.sender, CursorShape::Standard);
     const bool selected = numberOf((this->*f.flag)()) > 0.0;
-    (this->*f.button)()->setBackdrop(picture(selected ? f.selected : f.rest));
+    (this->*f.button)()->setBackdrop(selected ? f.selected : f.rest);
 }
 
 // A reduced family switch: the page, the marker and the compressor only.
@@ -183,7 +183,7 @@ void Principal::ParkedFamilyButton_Pressed(NoteFamily family)
     showNotePage(family);
     if (f.parkedClearsStraight) {
         const FamilyControls &straight = controlsOf(NoteFamily::Normal);
-        (this->*straight.button)()->setBackdrop(picture(straight.rest));
+        (this->*straight.button)()->setBackdrop(straight.rest);
         setText((this->*straight.flag)(), kNotSelected);
     }
     setTexts(compressorLabels(), core::familyCompressorTexts(family, noteRowTexts(family),

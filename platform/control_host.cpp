@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -33,10 +34,15 @@ const QFont &fontFor(const FontStyle &style)
         return found->second;
     QFont font = QApplication::font();
     if (style.name != "System") {
-        // A named face that is not installed falls back to a serif.
+        // A named face that is not installed falls back to a serif. The font gets the
+        // first installed family alone: for each missing family and for a list, Qt has
+        // fontconfig rank every installed font as a substitute.
         const QString named = toQString(style.name);
-        font.setFamilies({named, named.section(u' ', 0, 0), QStringLiteral("DejaVu Serif"),
-                          QStringLiteral("serif")});
+        const QStringList families{named, named.section(u' ', 0, 0),
+                                   QStringLiteral("DejaVu Serif")};
+        const auto installed = std::ranges::find_if(
+            families, [](const QString &family) { return QFontDatabase::hasFamily(family); });
+        font.setFamily(installed != families.end() ? *installed : QStringLiteral("serif"));
         font.setStyleHint(QFont::Serif);
     }
     if (style.size > 0)
@@ -210,7 +216,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::Canvas: {
         auto *canvas = new Canvas(content);
-        canvas->setBackdrop(picture(row.picture));
+        canvas->setBackdrop(row.picture);
         control = canvas;
         break;
     }
@@ -256,7 +262,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::ImageViewer: {
         auto *viewer = new ImageViewer(content);
-        viewer->setImage(picture(row.picture));
+        viewer->setImage(row.picture);
         control = viewer;
         break;
     }

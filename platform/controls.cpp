@@ -105,6 +105,18 @@ struct TextReach
     qreal inkWidth() const { return inkRight - inkLeft; }
 };
 
+// The value made for `key`, made once. Shrunk texts bring fonts of many sizes, so a
+// table starts afresh when it grows.
+template<typename Key, typename Value, typename Make>
+Value remembered(QHash<Key, Value> &known, const Key &key, Make make)
+{
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    if (known.size() > 4096)
+        known.clear();
+    return *known.insert(key, make());
+}
+
 // How far one character's outline reaches left and right of its origin, and its
 // advance. Labels show few characters in few fonts, so each is worked out once.
 struct CharacterInk
@@ -117,21 +129,28 @@ struct CharacterInk
 
 CharacterInk characterInk(const QFont &font, char32_t character)
 {
-    // Shrunk texts bring fonts of many sizes: the table starts afresh when it grows.
     static QHash<std::pair<QFont, char32_t>, CharacterInk> known;
-    const auto key = std::pair(font, character);
-    if (const auto found = known.constFind(key); found != known.constEnd())
-        return *found;
-    if (known.size() > 4096)
-        known.clear();
-    const QString text = QString::fromUcs4(&character, 1);
-    QPainterPath outline;
-    outline.addText(QPointF(), font, text);
-    const QRectF ink = outline.boundingRect();
-    const CharacterInk measured{ink.left(), ink.right(),
-                                QFontMetricsF(font).horizontalAdvance(text), outline.isEmpty()};
-    known.insert(key, measured);
-    return measured;
+    return remembered(known, std::pair(font, character), [&] {
+        const QString text = QString::fromUcs4(&character, 1);
+        QPainterPath outline;
+        outline.addText(QPointF(), font, text);
+        const QRectF ink = outline.boundingRect();
+        return CharacterInk{ink.left(), ink.right(), QFontMetricsF(font).horizontalAdvance(text),
+                            outline.isEmpty()};
+    });
+}
+
+// A text laid out in a font. Value labels show few texts in few fonts ("0" in all of
+// them at the start), so a text is laid out once and shared by every label showing it.
+QStaticText laidOut(const QString &text, const QFont &font)
+{
+    static QHash<std::pair<QString, QFont>, QStaticText> known;
+    return remembered(known, std::pair(text, font), [&] {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        return laidOut;
+    });
 }
 
 // The ink of a text laid out `advance` wide: its first character's outline from the
@@ -198,10 +217,8 @@ void Label::layOut()
         return inside(x, reach) ? x : std::floor(x * ratio) / ratio;
     };
     m_laidOutFont = font();
-    m_laidOut.setText(m_text);
-    m_laidOut.setTextFormat(Qt::PlainText);
     const auto layOutText = [&] {
-        m_laidOut.prepare(QTransform(), m_laidOutFont);
+        m_laidOut = laidOut(m_text, m_laidOutFont);
         return reachOf(m_text, m_laidOutFont, m_laidOut.size().width());
     };
     TextReach reach = layOutText();
@@ -245,25 +262,26 @@ PictureBox::PictureBox(Placement placement, QWidget *parent)
 {
 }
 
-void PictureBox::setPicture(const Picture *picture)
+void PictureBox::setPicture(PictureId id)
 {
-    if (picture == m_picture)
+    if (id == m_id)
         return;
-    m_picture = picture;
+    m_id = id;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (!m_picture)
+    const Picture *shown = picture();
+    if (!shown)
         return;
     QPoint at(0, 0);
     if (m_placement == Placement::Centred) {
-        const QSize s = m_picture->size();
+        const QSize s = shown->size();
         at = QPoint((width() - s.width()) / 2, (height() - s.height()) / 2);
     }
     QPainter painter(this);
-    m_picture->draw(painter, at, event->rect());
+    shown->draw(painter, at, event->rect());
 }
 
 PushButton::PushButton(QWidget *parent)

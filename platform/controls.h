@@ -65,13 +65,16 @@ private:
 };
 
 // A picture in a box, drawn at the box's top left corner or centred in it: the
-// canvas and the image viewer, which differ in nothing else.
+// canvas and the image viewer, which differ in nothing else. The box keeps the
+// picture's name and fetches it when first painted or asked for it, so that the
+// pictures of pages not shown yet cost the start-up nothing.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
-    void setPicture(const Picture *picture);
-    const Picture *picture() const { return m_picture; }
+    void setPicture(PictureId id);
+    PictureId pictureId() const { return m_id; }
+    const Picture *picture() const { return ostrik::picture(m_id); }
 
 protected:
     enum class Placement : bool { TopLeft, Centred };
@@ -80,7 +83,7 @@ protected:
 
 private:
     Placement m_placement;
-    const Picture *m_picture = nullptr;
+    PictureId m_id = PictureId::None;
 };
 
 // A drawing surface that shows a backdrop picture at its top left corner.
@@ -93,7 +96,7 @@ public:
         : PictureBox(Placement::TopLeft, parent)
     {
     }
-    void setBackdrop(const Picture *picture) { setPicture(picture); }
+    void setBackdrop(PictureId id) { setPicture(id); }
     const Picture *backdrop() const { return picture(); }
 };
 
@@ -210,7 +213,7 @@ public:
         : PictureBox(Placement::Centred, parent)
     {
     }
-    void setImage(const Picture *picture) { setPicture(picture); }
+    void setImage(PictureId id) { setPicture(id); }
     const Picture *image() const { return picture(); }
 };
 

@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 #include <memory>
 
 namespace ostrik {
@@ -48,10 +51,25 @@ QString &folderOverride()
 // header reads but whose pixels do not counts as missing and is tried again at the
 // next use. The file is read once, here; the double- and triple-resolution variants
 // are left to the first time the picture is drawn at that scale.
+// Files being decoded ahead of their first use, on another thread.
+std::map<PictureId, std::future<QImage>> &decodingAhead()
+{
+    static std::map<PictureId, std::future<QImage>> pending;
+    return pending;
+}
+
 std::unique_ptr<Picture> load(PictureId id)
 {
     std::array<QString, 3> files = fileNames(id);
-    QImage normal = readPng(files[0]);
+    auto &pending = decodingAhead();
+    const auto ahead = pending.find(id);
+    QImage normal;
+    if (ahead != pending.end()) {
+        normal = ahead->second.get();
+        pending.erase(ahead);
+    } else {
+        normal = readPng(files[0]);
+    }
     if (normal.isNull())
         return nullptr;
     return std::make_unique<Picture>(std::move(files), std::move(normal));
@@ -148,6 +166,19 @@ void Picture::draw(QPainter &painter, QPoint at, const QRect &exposed) const
                       reinterpret_cast<QRgb *>(band.scanLine(r)), pixels.width(), palette.data());
         painter.drawImage(QPointF(at) + QPointF(pixels.left(), top) / scale, band,
                           QRectF(0, 0, pixels.width(), rows));
+    }
+}
+
+void decodeAhead(std::span<const PictureId> ids)
+{
+    for (PictureId id : ids) {
+        if (id == PictureId::None || pictureSlots()[std::size_t(id)].pic
+            || decodingAhead().contains(id))
+            continue;
+        auto decoded = std::make_shared<std::promise<QImage>>();
+        decodingAhead().emplace(id, decoded->get_future());
+        QThreadPool::globalInstance()->start(
+            [decoded, file = fileNames(id)[0]] { decoded->set_value(readPng(file)); });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,10 @@ private:
 // The getter of a picture: the cached picture, or a fresh load attempt; nullptr
 // when the file could not be read.
 const Picture *picture(PictureId id);
+
+// Starts decoding the normal resolution of pictures a window is about to show, on a
+// thread of Qt's pool; the getter then takes each from there, waiting if need be.
+void decodeAhead(std::span<const PictureId> ids);
 
 namespace Pictures {
 #define OSTRIK_PICTURE_GETTER(name)      \

@@ -23,16 +23,47 @@ constexpr std::uint32_t kMayMove = 1u << 2;
 constexpr std::uint32_t kDrawsBorder = 1u << 1;
 constexpr std::uint32_t kDrawsTitle = 1u << 3;
 
-xcb_atom_t motifHintsAtom(xcb_connection_t *connection)
+// The X connection, on X only: other platforms may answer for X too, without one.
+xcb_connection_t *xConnection()
 {
-    constexpr std::string_view name = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    return QGuiApplication::platformName() == u"xcb" ? connection : nullptr;
 }
+
+// The atom of the Motif hints. The server is asked when the first window with a fixed
+// frame is made and the answer read when it shows: by then it has arrived, and showing
+// does not wait for a round trip to the server.
+class MotifHintsAtom
+{
+public:
+    static void ask(xcb_connection_t *connection)
+    {
+        if (!s_asked) {
+            constexpr std::string_view name = "_MOTIF_WM_HINTS";
+            s_cookie = xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data());
+            s_asked = true;
+        }
+    }
+
+    static xcb_atom_t answer(xcb_connection_t *connection)
+    {
+        ask(connection);
+        if (!s_answered) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, s_cookie, nullptr);
+            s_atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+            s_answered = true;
+        }
+        return s_atom;
+    }
+
+private:
+    static inline bool s_asked = false;
+    static inline bool s_answered = false;
+    static inline xcb_intern_atom_cookie_t s_cookie{};
+    static inline xcb_atom_t s_atom = XCB_ATOM_NONE;
+};
 
 // Qt's X plug-in gives the functions alone for a title bar without buttons, which leaves
 // the decorations to the window manager, and some managers read only those for their
@@ -41,12 +72,10 @@ xcb_atom_t motifHintsAtom(xcb_connection_t *connection)
 // written its own.
 void writeFrameHints(const QWidget &window)
 {
-    // Other platforms may answer for X too, without a connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != u"xcb" || !connection)
+    xcb_connection_t *connection = xConnection();
+    if (!connection)
         return;
-    static const xcb_atom_t atom = motifHintsAtom(connection);
+    const xcb_atom_t atom = MotifHintsAtom::answer(connection);
     if (atom == XCB_ATOM_NONE)
         return;
     // Flags, functions, decorations, input mode, status.
@@ -63,6 +92,8 @@ public:
     explicit FixedFrame(QWidget &window)
         : QObject(&window)
     {
+        if (xcb_connection_t *connection = xConnection())
+            MotifHintsAtom::ask(connection);
         window.installEventFilter(this);
     }
 

@@ -7,14 +7,13 @@ namespace ostrik {
 void selectImageRadio(std::span<Canvas *const> group, int chosen)
 {
     for (std::size_t i = 0; i < group.size(); ++i)
-        group[i]->setBackdrop(int(i) == chosen ? Pictures::CheckON() : Pictures::CheckOFF());
+        group[i]->setBackdrop(int(i) == chosen ? PictureId::CheckON : PictureId::CheckOFF);
 }
 
 int selectedImageRadio(std::span<Canvas *const> group)
 {
-    const Picture *on = Pictures::CheckON();
     for (std::size_t i = 0; i < group.size(); ++i)
-        if (on && group[i]->backdrop() == on)
+        if (group[i]->pictureId() == PictureId::CheckON)
             return int(i);
     return -1;
 }

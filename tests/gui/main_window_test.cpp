@@ -4,8 +4,11 @@
 #include "fresh_principal.h"
 #include "main_window/off_menu.h"
 #include "main_window/principal.h"
+#include "main_window/principal_layout.h"
 
 #include <QMenuBar>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,18 @@ TEST(Principal, ControlsShowTheirPictures)
     EXPECT_EQ(w->CheckVeryFast()->backdrop(), ostrik::Pictures::CheckOFF());
     EXPECT_EQ(w->Logo()->image(), ostrik::Pictures::Principal_60());
     EXPECT_NE(w->FondoCOMP1()->Canvas1()->backdrop(), nullptr);
+}
+
+// The pictures decoded ahead while the window is made are the ones it shows on opening.
+TEST(Principal, DecodesAheadThePicturesItOpensWith)
+{
+    Principal *w = freshPrincipal();
+    std::set<ostrik::PictureId> shown{ostrik::PictureId::FONDO};
+    for (const ostrik::PictureBox *box : w->findChildren<ostrik::PictureBox *>())
+        if (box->isVisibleTo(w) && box->pictureId() != ostrik::PictureId::None)
+            shown.insert(box->pictureId());
+    const auto &ahead = principal_layout::kOpeningPictures;
+    EXPECT_EQ(shown, std::set<ostrik::PictureId>(ahead.begin(), ahead.end()));
 }
 
 } // namespace

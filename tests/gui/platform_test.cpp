@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/event_table.h"
 #include "platform/pictures.h"
+#include "platform/png_reader.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -311,6 +312,35 @@ TEST(Pictures, ABrokenFileCountsAsMissingAndIsReadOnceWhenGood)
     const QImage &pixels = loaded->forRatio(1.0);
     EXPECT_EQ(pixels.size(), loaded->size());
     EXPECT_FALSE(pixels.isNull());
+    setPictureFolder(shipped);
+}
+
+// A picture decoded ahead is the one the getter then gives; one whose file could not
+// be decoded ahead counts as missing and is read again at its next use.
+TEST(Pictures, DecodedAheadIsWhatTheGetterGives)
+{
+    const QString shipped = pictureFolder();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    setPictureFolder(folder.path());
+    // No other test in this program loads these two.
+    ASSERT_TRUE(QFile::copy(shipped + "/Harmonics_.png", folder.filePath("Harmonics_.png")));
+    const int harmonicsBefore = pictureLoadCount(PictureId::Harmonics_);
+    const int reverbBefore = pictureLoadCount(PictureId::FondoReverb1);
+
+    decodeAhead(std::array{PictureId::Harmonics_, PictureId::FondoReverb1});
+    const Picture *harmonics = Pictures::Harmonics_();
+    ASSERT_NE(harmonics, nullptr);
+    EXPECT_EQ(harmonics->size(), QSize(598, 309));
+    EXPECT_EQ(harmonics->forRatio(1.0).pixel(300, 150),
+              readPng(shipped + "/Harmonics_.png").pixel(300, 150));
+    EXPECT_EQ(Pictures::Harmonics_(), harmonics);
+    EXPECT_EQ(Pictures::FondoReverb1(), nullptr);
+
+    ASSERT_TRUE(QFile::copy(shipped + "/FondoReverb1.png", folder.filePath("FondoReverb1.png")));
+    EXPECT_NE(Pictures::FondoReverb1(), nullptr);
+    EXPECT_EQ(pictureLoadCount(PictureId::Harmonics_), harmonicsBefore + 1);
+    EXPECT_EQ(pictureLoadCount(PictureId::FondoReverb1), reverbBefore + 2);
     setPictureFolder(shipped);
 }
 
