@@ -47,10 +47,6 @@ QString &folderOverride()
     return folder;
 }
 
-// A picture is there when its normal-resolution file decodes whole: a file whose
-// header reads but whose pixels do not counts as missing and is tried again at the
-// next use. The file is read once, here; the double- and triple-resolution variants
-// are left to the first time the picture is drawn at that scale.
 // Files being decoded ahead of their first use, on another thread.
 std::map<PictureId, std::future<QImage>> &decodingAhead()
 {
@@ -58,18 +54,15 @@ std::map<PictureId, std::future<QImage>> &decodingAhead()
     return pending;
 }
 
+// A picture is there when its normal-resolution file decodes whole: a file whose
+// header reads but whose pixels do not counts as missing and is tried again at the
+// next use. The file is read once, here or ahead; the double- and triple-resolution
+// variants are left to the first time the picture is drawn at that scale.
 std::unique_ptr<Picture> load(PictureId id)
 {
     std::array<QString, 3> files = fileNames(id);
-    auto &pending = decodingAhead();
-    const auto ahead = pending.find(id);
-    QImage normal;
-    if (ahead != pending.end()) {
-        normal = ahead->second.get();
-        pending.erase(ahead);
-    } else {
-        normal = readPng(files[0]);
-    }
+    const auto ahead = decodingAhead().extract(id);
+    QImage normal = ahead ? ahead.mapped().get() : readPng(files[0]);
     if (normal.isNull())
         return nullptr;
     return std::make_unique<Picture>(std::move(files), std::move(normal));
