@@ -13,6 +13,6 @@ namespace ostrik {
 // (refused from its header, before its pixels take any memory). Reads with libpng directly,
 // which leaves out what Qt's image reader adds on top: the search for image plug-ins and its
 // own pixel conversions.
-QImage readPng(const QString &path, QSize largest = QSize(1 << 14, 1 << 14));
+QImage readPng(const QString &path, QSize largest);
 
 } // namespace ostrik

@@ -242,7 +242,7 @@ TEST(PictureFiles, OnlyARegularFileIsRead)
             ASSERT_EQ(::write(writer, bytes.constData(), std::size_t(bytes.size())), bytes.size());
         }
         const int before = pictureLoadCount(id);
-        EXPECT_TRUE(readPng(file).isNull());
+        EXPECT_TRUE(readPng(file, laidOutSize(id)).isNull());
         EXPECT_EQ(picture(id), nullptr);
         decodeAhead(std::array{id});
         EXPECT_EQ(picture(id), nullptr);
