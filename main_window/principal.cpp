@@ -111,6 +111,10 @@ void Principal::CreateControls()
     settleFocusOrder();
 }
 
+// The backdrop covers the window.
+static_assert(ostrik::laidOutSize(ostrik::PictureId::FONDO)
+              == QSize(Principal::kWidth, Principal::kHeight));
+
 void Principal::paintEvent(QPaintEvent *event)
 {
     if (const Picture *backdrop = Pictures::FONDO()) {

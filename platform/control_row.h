@@ -185,7 +185,7 @@ constexpr bool handlersMatchBindings(const std::array<ControlRow, N> &table)
 }
 
 // Resolves every row's parent. A parent that is missing, or that comes after its
-// child, fails the build.
+// child, fails the build, and so does a picture box of another size than its picture.
 template<std::size_t N>
 consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
 {
@@ -197,6 +197,10 @@ consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
             throw "a control's parent must be created before it";
         if (row.events.contains(Event::Pressed) && row.kind != ControlKind::PushButton)
             throw "only a push button can be pressed";
+        if (row.picture != PictureId::None
+            && (row.width != laidOutSize(row.picture).width()
+                || row.height != laidOutSize(row.picture).height()))
+            throw "a box that shows a picture has the size the picture is laid out at";
         resolved.parents[i] = static_cast<std::int16_t>(parent);
     }
     return resolved;

@@ -54,24 +54,25 @@ std::map<PictureId, std::future<QImage>> &decodingAhead()
     return pending;
 }
 
-// A picture is there when its normal-resolution file decodes whole: a file whose
-// header reads but whose pixels do not counts as missing and is tried again at the
-// next use. The file is read once, here or ahead; the double- and triple-resolution
+// A picture is there when its normal-resolution file decodes whole and is no larger
+// than the picture is laid out: any other file counts as missing and is tried again
+// at the next use. The file is read once, here or ahead; the double- and triple-resolution
 // variants are left to the first time the picture is drawn at that scale.
 std::unique_ptr<Picture> load(PictureId id)
 {
     std::array<QString, 3> files = fileNames(id);
     const auto ahead = decodingAhead().extract(id);
-    QImage normal = ahead ? ahead.mapped().get() : readPng(files[0]);
+    QImage normal = ahead ? ahead.mapped().get() : readPng(files[0], laidOutSize(id));
     if (normal.isNull())
         return nullptr;
-    return std::make_unique<Picture>(std::move(files), std::move(normal));
+    return std::make_unique<Picture>(std::move(files), laidOutSize(id), std::move(normal));
 }
 
 } // namespace
 
-Picture::Picture(std::array<QString, 3> files, QImage normal)
+Picture::Picture(std::array<QString, 3> files, QSize laidOut, QImage normal)
     : m_files(std::move(files))
+    , m_laidOut(laidOut)
     , m_size(normal.size())
 {
     m_variants[0] = prepared(std::move(normal), 1);
@@ -93,7 +94,7 @@ const Picture::Variant &Picture::variant(int index) const
 {
     std::optional<Variant> &slot = m_variants[std::size_t(index)];
     if (!slot)
-        slot = prepared(readPng(m_files[std::size_t(index)]), index + 1);
+        slot = prepared(readPng(m_files[std::size_t(index)], m_laidOut * (index + 1)), index + 1);
     return *slot;
 }
 
@@ -113,6 +114,7 @@ const QImage &Picture::forRatio(qreal devicePixelRatio) const
 
 namespace {
 
+// `palette` has 256 colours, one for every value a byte of `from` can hold.
 void expandRow(const uchar *from, QRgb *to, int width, const QRgb *palette)
 {
     int x = 0;
@@ -139,7 +141,8 @@ void Picture::draw(QPainter &painter, QPoint at, const QRect &exposed) const
     const Variant &v = variantFor(ratio);
     const QImage &image = v.image;
     const std::vector<QRgb> &palette = v.premultiplied;
-    if (palette.empty() || image.devicePixelRatio() != ratio || !painter.transform().isIdentity()) {
+    if (palette.size() != 256 || image.devicePixelRatio() != ratio
+        || !painter.transform().isIdentity()) {
         painter.drawImage(at, image);
         return;
     }
@@ -171,7 +174,9 @@ void decodeAhead(std::span<const PictureId> ids)
         auto decoded = std::make_shared<std::promise<QImage>>();
         decodingAhead().emplace(id, decoded->get_future());
         QThreadPool::globalInstance()->start(
-            [decoded, file = fileNames(id)[0]] { decoded->set_value(readPng(file)); });
+            [decoded, file = fileNames(id)[0], largest = laidOutSize(id)] {
+                decoded->set_value(readPng(file, largest));
+            });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <optional>
@@ -30,14 +31,57 @@ inline constexpr auto kPictureNames = std::to_array<std::string_view>({
 #undef OSTRIK_PICTURE_NAME
 });
 
+// The size a picture is laid out at, in logical pixels: that of the boxes and the
+// window that show it (building a control table checks each box against it). A
+// file larger than this, times its scale for the double- and triple-resolution
+// files, is no picture of ours and counts as missing.
+constexpr QSize laidOutSize(PictureId id)
+{
+    switch (id) {
+    case PictureId::None:
+        break;
+    case PictureId::Principal_60:
+        return {75, 75};
+    case PictureId::mouse:
+        return {34, 28};
+    case PictureId::FondoTAB01:
+        return {620, 253};
+    case PictureId::FondoTABComp:
+        return {413, 294};
+    case PictureId::BTN_NORMAL_MOVE:
+    case PictureId::BTN_NORMAL_SOFT:
+    case PictureId::BTN_NORMAL_PRESS:
+    case PictureId::BTNDottedPRESS:
+    case PictureId::BTNDottedSOFT:
+    case PictureId::BTNDottedMOVE:
+    case PictureId::BTNTRIPLETMOVE:
+    case PictureId::BTNTRIPLETPRESS:
+    case PictureId::BTNTRIPLETSOFT:
+        return {120, 31};
+    case PictureId::FONDO:
+        return {660, 800};
+    case PictureId::FondoReverb1:
+        return {600, 298};
+    case PictureId::CheckON:
+    case PictureId::CheckOFF:
+        return {16, 17};
+    case PictureId::Frecuencias:
+        return {607, 308};
+    case PictureId::Harmonics_:
+        return {598, 309};
+    }
+    return {};
+}
+
 // A picture with its optional double- and triple-resolution variants. The getter
 // decodes the normal resolution; a variant is decoded when first drawn at its
 // scale, so a normal screen never reads the larger files.
 class Picture
 {
 public:
-    // `normal`: the decoded normal-resolution file, the first of `files`.
-    Picture(std::array<QString, 3> files, QImage normal);
+    // `normal`: the decoded normal-resolution file, the first of `files`; `laidOut`:
+    // the size the picture is laid out at, which bounds the variants read later.
+    Picture(std::array<QString, 3> files, QSize laidOut, QImage normal);
 
     // Logical size, that of the normal-resolution variant.
     QSize size() const { return m_size; }
@@ -65,6 +109,7 @@ private:
     const Variant &variantFor(qreal devicePixelRatio) const;
 
     std::array<QString, 3> m_files;
+    QSize m_laidOut;
     QSize m_size;
     mutable std::array<std::optional<Variant>, 3> m_variants;
 };

@@ -4,7 +4,10 @@
 
 #include <QFile>
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -47,9 +50,13 @@ bool readPalette(png_structp png, png_infop info, Header *header)
     header->height = png_get_image_height(png, info);
     header->indexed = true;
     header->alpha = alphaCount > 0;
-    for (int i = 0; i < std::min(count, 256); ++i) {
+    // A pixel may hold any index: those past the file's palette read as opaque black,
+    // as libpng's own expansion has them.
+    for (int i = 0; i < 256; ++i) {
         const int a = i < alphaCount ? alphas[i] : 255;
-        header->palette.push_back(qRgba(colours[i].red, colours[i].green, colours[i].blue, a));
+        header->palette.push_back(i < count
+                                      ? qRgba(colours[i].red, colours[i].green, colours[i].blue, a)
+                                      : qRgb(0, 0, 0));
     }
     png_read_update_info(png, info);
     return png_get_rowbytes(png, info) == std::size_t(header->width);
@@ -57,11 +64,14 @@ bool readPalette(png_structp png, png_infop info, Header *header)
 
 // Reads the header and asks libpng for 8-bit BGRA rows (the memory order of Qt's
 // 32-bit formats), with a filler byte where the picture has no alpha.
-bool readHeader(png_structp png, png_infop info, std::FILE *file, Header *header)
+bool readHeader(png_structp png, png_infop info, std::FILE *file, QSize largest, Header *header)
 {
     if (setjmp(png_jmpbuf(png)) != 0)
         return false;
     png_init_io(png, file);
+    // libpng refuses a larger picture as it reads the image header, before anything
+    // the size would make it allocate.
+    png_set_user_limits(png, png_uint_32(largest.width()), png_uint_32(largest.height()));
     // The pictures ship with the program; the checksum of their compressed data
     // guards against nothing that the decoder would not notice anyway.
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -105,23 +115,38 @@ bool readRows(png_structp png, png_bytepp rows)
     return true;
 }
 
-// Pictures larger than this are no picture of ours.
-constexpr png_uint_32 kMaxSide = 1 << 14;
+// The file at `path` opened for reading, if it is a regular file. A FIFO, a device
+// or a folder is no picture: opening without blocking and asking the opened file
+// what it is keeps a FIFO from holding the caller until a writer comes, and leaves
+// no moment for the name to be swapped between the check and the read.
+std::FILE *openRegularFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status = {};
+    // O_NONBLOCK changes nothing for a regular file's reads.
+    std::FILE *file
+        = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (!file)
+        ::close(fd);
+    return file;
+}
 
 } // namespace
 
-QImage readPng(const QString &path)
+QImage readPng(const QString &path, QSize largest)
 {
-    const QByteArray name = QFile::encodeName(path);
-    std::FILE *file = std::fopen(name.constData(), "rb");
+    if (largest.isEmpty())
+        return {};
+    std::FILE *file = openRegularFile(path);
     if (!file)
         return {};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     QImage image;
     Header header;
-    if (png && info && readHeader(png, info, file, &header) && header.width <= kMaxSide
-        && header.height <= kMaxSide) {
+    if (png && info && readHeader(png, info, file, largest, &header)) {
         const QImage::Format format = header.indexed ? QImage::Format_Indexed8
                                       : header.alpha ? QImage::Format_ARGB32
                                                      : QImage::Format_RGB32;

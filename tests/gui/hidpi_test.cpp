@@ -84,7 +84,7 @@ TEST(HighDensity, EveryPictureOfTheMainWindowComesFromItsDoubleResolutionFile)
         const QImage &used = picture->forRatio(control->devicePixelRatioF());
         EXPECT_EQ(used.devicePixelRatio(), 2.0);
         EXPECT_EQ(used.size(), picture->size() * 2);
-        const QImage file = ostrik::readPng(fileOf(picture));
+        const QImage file = ostrik::readPng(fileOf(picture), picture->size() * 2);
         ASSERT_FALSE(file.isNull());
         const auto [differing, compared] = differences(control, file, at);
         EXPECT_GT(compared, 0);

@@ -333,7 +333,7 @@ TEST(Pictures, DecodedAheadIsWhatTheGetterGives)
     ASSERT_NE(harmonics, nullptr);
     EXPECT_EQ(harmonics->size(), QSize(598, 309));
     EXPECT_EQ(harmonics->forRatio(1.0).pixel(300, 150),
-              readPng(shipped + "/Harmonics_.png").pixel(300, 150));
+              readPng(shipped + "/Harmonics_.png", harmonics->size()).pixel(300, 150));
     EXPECT_EQ(Pictures::Harmonics_(), harmonics);
     EXPECT_EQ(Pictures::FondoReverb1(), nullptr);
 

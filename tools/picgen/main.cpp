@@ -3,14 +3,8 @@
 // offscreen platform, so the pictures need no desktop and come out the same on
 // every run.
 
-#include "layout_lookup.h"
 #include "pictures.h"
 #include "png_writer.h"
-
-#include "main_window/principal_layout.h"
-#include "panels/fondo_comp_layout.h"
-#include "panels/frequencies_layout.h"
-#include "panels/harmonics_layout.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -28,24 +22,16 @@ std::vector<PictureJob> allPictures()
 {
     using ostrik::PictureId;
     std::vector<PictureJob> jobs{
-        // Each background at the size of the canvas that shows it.
-        {fileName(PictureId::FONDO), sizeIn(kPrincipalControls, "FONDO"), paintFondo},
-        {fileName(PictureId::FondoTAB01), sizeIn(kPrincipalControls, "AAFondoTABNORMALES"),
-         paintNoteTable},
-        {fileName(PictureId::FondoTABComp), sizeIn(fondo_comp_layout::kControls, "Canvas1"),
-         paintCompressor},
-        {fileName(PictureId::FondoReverb1), sizeIn(kPrincipalControls, "FondoReverb_A"),
-         paintReverb},
-        {fileName(PictureId::Frecuencias), sizeIn(frequencies_layout::kControls, "Frecuencias_EQ"),
-         paintFrequencies},
-        {fileName(PictureId::Harmonics_), sizeIn(harmonics_layout::kControls, "Canvas1"),
-         paintHarmonics},
-        {fileName(PictureId::CheckON), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
-         paintCheckOn},
-        {fileName(PictureId::CheckOFF), sizeIn(frequencies_layout::kControls, "Check_NOTA_A"),
-         paintCheckOff},
-        {fileName(PictureId::Principal_60), {75, 75}, paintLogo},
-        {fileName(PictureId::mouse), {34, 28}, paintMouse},
+        jobFor(PictureId::FONDO, paintFondo),
+        jobFor(PictureId::FondoTAB01, paintNoteTable),
+        jobFor(PictureId::FondoTABComp, paintCompressor),
+        jobFor(PictureId::FondoReverb1, paintReverb),
+        jobFor(PictureId::Frecuencias, paintFrequencies),
+        jobFor(PictureId::Harmonics_, paintHarmonics),
+        jobFor(PictureId::CheckON, paintCheckOn),
+        jobFor(PictureId::CheckOFF, paintCheckOff),
+        jobFor(PictureId::Principal_60, paintLogo),
+        jobFor(PictureId::mouse, paintMouse),
         // The application icon of the desktop entry, at one size.
         {QStringLiteral("ostrik"), {256, 256}, paintLogo, 1},
     };

@@ -146,10 +146,10 @@ std::vector<PictureJob> familyButtonJobs()
     std::vector<PictureJob> jobs;
     for (const FamilyButton &family : kFamilies)
         for (std::size_t i = 0; i < kLooks.size(); ++i)
-            jobs.push_back({fileName(family.pictures[i]), QSize(120, 31),
-                            [&family, &look = kLooks[i]](QPainter &p, QSize s) {
-                                paintFamilyButton(p, s, family, look);
-                            }});
+            jobs.push_back(
+                jobFor(family.pictures[i], [&family, &look = kLooks[i]](QPainter &p, QSize s) {
+                    paintFamilyButton(p, s, family, look);
+                }));
     return jobs;
 }
 

@@ -31,6 +31,13 @@ inline QString fileName(ostrik::PictureId id)
     return QString::fromLatin1(ostrik::kPictureNames[std::size_t(id)]);
 }
 
+// One of the program's pictures, painted at the size it is laid out at: that of the
+// boxes that show it, which is all the program accepts of the file.
+inline PictureJob jobFor(ostrik::PictureId id, PaintFunction paint)
+{
+    return {fileName(id), ostrik::laidOutSize(id), std::move(paint)};
+}
+
 // Window backgrounds (backgrounds.cpp).
 void paintFondo(QPainter &p, QSize size);
 void paintNoteTable(QPainter &p, QSize size);
