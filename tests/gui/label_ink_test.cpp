@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -114,6 +115,7 @@ public:
         : m_labels(labelsOf(w))
     {
         for (int tempo = 30; tempo <= 300; ++tempo) {
+            m_tempo = tempo;
             w->YourTEMPO()->setText(QString::number(tempo));
             QTest::mouseClick(w->Calcular(), Qt::LeftButton);
             for (ostrik::Canvas *family : {w->BTNNORMAL(), w->BTNDOTTED(), w->BTNTRIPLET()}) {
@@ -174,10 +176,44 @@ private:
     {
         for (Label *label : m_labels)
             m_texts[label].insert(label->text());
+        recordSizes();
     }
 
+    // The sizes each group of values is drawn at now.
+    void recordSizes()
+    {
+        QHash<int, QList<qreal>> sizes;
+        for (Label *label : m_labels)
+            if (const int group = hostOf(label)->rowOf(label)->sizeGroup; group > 0)
+                sizes[group] << label->drawnFont().pointSizeF();
+        for (auto group = sizes.cbegin(); group != sizes.cend(); ++group) {
+            const auto [least, most] = std::minmax_element(group->cbegin(), group->cend());
+            GroupSizes &seen = m_groupSizes[group.key()];
+            seen.smallest = qMin(seen.smallest, *least);
+            if (*most - *least > seen.widestSpread) {
+                seen.widestSpread = *most - *least;
+                seen.where
+                    = QStringLiteral("%1 BPM, %2 pt to %3 pt").arg(m_tempo).arg(*least).arg(*most);
+            }
+        }
+    }
+
+public:
+    // Over the whole sweep, per size group: the smallest size drawn, and the widest
+    // spread of sizes at one moment.
+    struct GroupSizes
+    {
+        qreal smallest = 1000;
+        qreal widestSpread = 0;
+        QString where;
+    };
+    const QHash<int, GroupSizes> &groupSizes() const { return m_groupSizes; }
+
+private:
     std::vector<Label *> m_labels;
     QHash<Label *, QSet<QString>> m_texts;
+    QHash<int, GroupSizes> m_groupSizes;
+    int m_tempo = 0;
 };
 
 // The main window after the sweep, shared by the tests below: the sweep takes a while.
@@ -250,6 +286,22 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
     }
     settleDeletions();
     EXPECT_EQ(labels, 7); // five in the about box, two in the update notice
+}
+
+// The values of a group (a column of note lengths, the compressor's attacks, the reverb
+// rows, the pre-delays, the early reflections) are drawn at one size at every tempo,
+// in every note family and pre-delay mode, and never smaller than 9 points.
+constexpr qreal kSmallestValuePoints = 9.0;
+
+TEST_F(LabelInk, EachGroupOfValuesIsDrawnAtOneReadableSize)
+{
+    const auto &groups = s_widest->groupSizes();
+    EXPECT_EQ(groups.size(), 12);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        SCOPED_TRACE(QStringLiteral("size group %1").arg(group.key()).toStdString());
+        EXPECT_EQ(group->widestSpread, 0.0) << "mixed sizes at " << group->where.toStdString();
+        EXPECT_GE(group->smallest, kSmallestValuePoints);
+    }
 }
 
 // Shows the page, of every page panel on the way, that holds `control`.
