@@ -390,7 +390,7 @@ inline constexpr std::array<ostrik::ControlRow, 134> kLaidOut = {{
      .events = kPressMoveExit, .handler = H::Logo},
     {.name = "ProgressWheel1", .kind = ostrik::ControlKind::ProgressWheel, .parent = "Logo",
      .left = 72, .top = 59, .width = 16, .height = 16, .tabIndex = 0},
-    {.name = "Label1", .kind = ostrik::ControlKind::Label, .left = 98, .top = 7, .width = 148,
+    {.name = "Label1", .kind = ostrik::ControlKind::Label, .left = 98, .top = 5, .width = 148,
      .height = 25, .text = "Telvanor Audio", .font = {.size = 18, .bold = true},
      .textColour = ostrik::rgb(0x000000), .tabIndex = 19, .tabStop = false, .events = kPressOnly,
      .handler = H::MakerLabel},

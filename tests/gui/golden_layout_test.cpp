@@ -160,7 +160,7 @@ constexpr std::array<GoldenControl, 134> kGolden = { {
     { "Calcular", Kind::Button, 558, 76, 80, 20, kShown, "Calculate" },
     { "Logo", Kind::ImageViewer, 20, 7, 75, 75, kShown, "" },
     { "ProgressWheel1", Kind::ProgressWheel, 72, 59, 16, 16, kShown, "" },
-    { "Label1", Kind::Label, 98, 7, 148, 25, kShown, "Telvanor Audio" },
+    { "Label1", Kind::Label, 98, 5, 148, 25, kShown, "Telvanor Audio" },
     { "Label25", Kind::Label, 98, 27, 100, 20, kShown, "Ostrik" },
     { "Label24", Kind::Label, 20, 76, 143, 20, kShown, "telvanoraudio.example" },
     { "Button1", Kind::Button, 466, 76, 80, 20, kShown, "About" },
