@@ -269,9 +269,11 @@ qreal LabelSizeGroup::points()
 
 void LabelSizeGroup::changed()
 {
+    if (m_points < 0)
+        return; // worked out afresh when next asked for, and every member is to repaint
     m_points = -1;
     for (Label *member : m_members)
-        member->invalidate();
+        member->update();
 }
 
 void Label::setSizeGroup(LabelSizeGroup *group)
@@ -279,13 +281,12 @@ void Label::setSizeGroup(LabelSizeGroup *group)
     m_group = group;
     if (group)
         group->add(this);
-    invalidate();
+    relayOut();
 }
 
 const QFont &Label::drawnFont()
 {
-    if (m_laidOutWidth != contentsRect().width())
-        layOut();
+    ensureLaidOut();
     return m_laidOutFont;
 }
 
@@ -342,44 +343,40 @@ qreal Label::fittedPoints()
         layOutAt(pointsOf(font()));
         m_fittedPoints = pointsOf(m_laidOutFont);
         m_fittedWidth = width;
-        // Laid out alone; drawn at the group's size.
-        if (m_group)
-            m_laidOutWidth = -1;
     }
     return m_fittedPoints;
 }
 
-void Label::layOut()
+// A label of a group is laid out at the group's size; the layout its own fit made
+// serves when the two agree, as they mostly do.
+void Label::ensureLaidOut()
 {
-    qreal points = pointsOf(font());
-    if (m_group) {
-        // A member whose width changed since the group's size was worked out fits anew.
-        if (m_fittedWidth != contentsRect().width())
-            m_group->changed();
-        points = m_group->points();
+    const int width = contentsRect().width();
+    if (!m_group) {
+        if (m_laidOutWidth != width)
+            layOutAt(pointsOf(font()));
+        return;
     }
-    layOutAt(points);
+    if (m_fittedWidth != width)
+        m_group->changed(); // resized since the group's size was worked out
+    const qreal points = m_group->points();
+    if (m_laidOutWidth != width || pointsOf(m_laidOutFont) != points)
+        layOutAt(points);
 }
 
-void Label::invalidate()
+// The text, font, alignment or group changed.
+void Label::relayOut()
 {
     m_laidOutWidth = -1;
     m_fittedWidth = -1;
     update();
-}
-
-void Label::relayOut()
-{
     if (m_group)
         m_group->changed();
-    else
-        invalidate();
 }
 
 void Label::paintEvent(QPaintEvent *)
 {
-    if (m_laidOutWidth != contentsRect().width())
-        layOut();
+    ensureLaidOut();
     QPainter painter(this);
     painter.setFont(m_laidOutFont);
     painter.setPen(toQColor(m_colour));

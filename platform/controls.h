@@ -38,7 +38,8 @@ public:
     void add(Label *label);
     // The size, in points, that every member is drawn at.
     qreal points();
-    // A member's text, font or width changed: the group's size is worked out again.
+    // A member's text, font or width changed: the group's size is worked out again
+    // and every member repaints.
     void changed();
 
 private:
@@ -84,10 +85,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    friend class LabelSizeGroup;
-    void layOut();
-    void invalidate();
-    void relayOut(); // the label, or its whole group
+    friend class LabelSizeGroup; // leaves its members on their own when it goes
+    void ensureLaidOut();
+    void relayOut(); // the text, font, alignment or group changed
     // Lays out the text in the label's font at `points` (its own size when larger),
     // shrinking further while it does not show whole.
     void layOutAt(qreal points);

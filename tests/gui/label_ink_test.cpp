@@ -54,7 +54,13 @@ std::optional<std::pair<int, int>> inkColumns(int width, int top, int bottom, Is
 constexpr int kRoom = 20;
 
 // The label grabbed so, and the colour it stands on.
-std::pair<QImage, QRgb> grabWithRoom(Label *label)
+struct Grab
+{
+    QImage shot;
+    QRgb ground;
+};
+
+Grab grabWithRoom(Label *label)
 {
     const QRect geometry = label->geometry();
     const QMargins margins = label->contentsMargins();
@@ -68,7 +74,9 @@ std::pair<QImage, QRgb> grabWithRoom(Label *label)
 
 std::optional<std::pair<int, int>> labelInk(Label *label)
 {
-    const auto [shot, ground] = grabWithRoom(label);
+    const Grab grab = grabWithRoom(label);
+    const QImage &shot = grab.shot;
+    const QRgb ground = grab.ground;
     auto ink = inkColumns(shot.width(), 0, shot.height(),
                           [&](int x, int y) { return shot.pixel(x, y) != ground; });
     const int room = int(kRoom * shot.devicePixelRatio());
@@ -81,7 +89,9 @@ std::optional<std::pair<int, int>> labelInk(Label *label)
 // [left, right) and [top, bottom) in logical pixels.
 std::optional<QRectF> labelInkBox(Label *label)
 {
-    const auto [shot, ground] = grabWithRoom(label);
+    const Grab grab = grabWithRoom(label);
+    const QImage &shot = grab.shot;
+    const QRgb ground = grab.ground;
     const auto isInk = [&](int x, int y) { return shot.pixel(x, y) != ground; };
     const auto columns = inkColumns(shot.width(), 0, shot.height(), isInk);
     if (!columns)
