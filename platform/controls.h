@@ -77,8 +77,6 @@ public:
     // The font the text is drawn in: the label's font, made smaller when the text, or
     // another text of its group, would not show whole in it.
     const QFont &drawnFont();
-    // The size, in points, at which this label's own text shows whole.
-    qreal fittedPoints();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -88,6 +86,8 @@ private:
     friend class LabelSizeGroup; // leaves its members on their own when it goes
     void ensureLaidOut();
     void relayOut(); // the text, font, alignment or group changed
+    // The size, in points, at which this label's own text shows whole.
+    qreal fittedPoints();
     // Lays out the text in the label's font at `points` (its own size when larger),
     // shrinking further while it does not show whole.
     void layOutAt(qreal points);
