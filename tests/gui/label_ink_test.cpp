@@ -462,12 +462,17 @@ constexpr qreal kTextMargin = 2.0;
 class ShownPage
 {
 public:
-    ShownPage(Principal *w, const std::vector<PaintedBox> &painted, const WidestTexts &widest)
+    // `backdrop`: the picture the window draws behind its controls itself, if any;
+    // `widest`: the widest texts of its labels, where they change.
+    ShownPage(ostrik::ControlHost *w, ostrik::PictureId backdrop,
+              const std::vector<PaintedBox> &painted, const WidestTexts *widest)
     {
         const QRect inWindow = w->rect();
         const int scale = std::clamp(int(std::ceil(w->devicePixelRatioF())), 1, 3);
-        // The window draws its backdrop itself.
-        addPicture(ostrik::PictureId::FONDO, inWindow, painted, scale);
+        if (backdrop != ostrik::PictureId::None)
+            addPicture(backdrop, inWindow, painted, scale);
+        else
+            m_frames.push_back(QRectF(inWindow));
         for (ostrik::Canvas *canvas : w->findChildren<ostrik::Canvas *>()) {
             const QRect at(canvas->mapTo(w, QPoint()), canvas->size());
             if (!canvas->isVisibleTo(w) || !at.intersects(inWindow)
@@ -486,7 +491,8 @@ public:
             if (!label->isVisibleTo(w) || !QRect(at, label->size()).intersects(inWindow))
                 continue;
             QStringList texts{laidOutText(label), label->text()};
-            texts << widest.of(label);
+            if (widest)
+                texts << widest->of(label);
             texts.removeDuplicates();
             const QString shown = label->text();
             for (const QString &text : texts) {
@@ -583,13 +589,31 @@ TEST_F(LabelInk, EveryTextKeepsClearOfOtherTextsAndOfItsFrame)
         for (int notes = 0; notes < s_window->PanelNotas()->count(); ++notes) {
             s_window->PanelNotas()->setSelectedPanelIndex(notes);
             SCOPED_TRACE(QStringLiteral("tab %1, note page %2").arg(tab).arg(notes).toStdString());
-            const ShownPage page(s_window, painted, *s_widest);
+            // The main window draws its backdrop itself.
+            const ShownPage page(s_window, ostrik::PictureId::FONDO, painted, s_widest);
             page.expectTextsInsideTheirFrames();
             page.expectTextsApart();
             texts += page.textCount();
         }
     }
     EXPECT_GT(texts, 300u);
+}
+
+TEST(LabelInkSecondary, EveryTextKeepsClearOfOtherTextsAndOfTheWindowEdge)
+{
+    FakeOutsideWorld world;
+    Principal::instance(); // its opening sets the version that the about box shows
+    for (ostrik::WindowGetter getter :
+         {&ostrik::getWindow<About>, &ostrik::getWindow<UPDATE>, &ostrik::getWindow<Youtube>,
+          &ostrik::getWindow<Donate>, &ostrik::getWindow<MiWeb>}) {
+        ostrik::ModalWindow *window = getter();
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const ShownPage page(window, ostrik::PictureId::None, {}, nullptr);
+        page.expectTextsInsideTheirFrames();
+        page.expectTextsApart();
+        window->close();
+    }
+    settleDeletions();
 }
 
 // The hint of the empty tempo field shows whole: the field clips what it draws to
