@@ -16,6 +16,7 @@
 #include "ostrik_version.h"
 
 #include <array>
+#include <span>
 
 // The orders in which the main window binds the events of a control. The order
 // is that of the window's handlers, so it is kept exactly although each event
@@ -109,7 +110,7 @@ struct EarlyColumn
     int valueWidth;
 };
 inline constexpr EarlyColumn kEarlyLeft{450, 481, 42};
-inline constexpr EarlyColumn kEarlyRight{535, 557, 49};
+inline constexpr EarlyColumn kEarlyRight{535, 557, 66};
 inline constexpr int kEarlyCaptionWidth = 26;
 // Space between the end of a caption's box and its value's text.
 inline constexpr int kEarlyCaptionGap = 4;
@@ -138,7 +139,7 @@ constexpr ostrik::ControlRow earlyCaption(std::string_view name, EarlyColumn col
 }
 
 // clang-format off
-inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
+inline constexpr std::array<ostrik::ControlRow, 134> kLaidOut = {{
     // Tab panel, compressor page and the first part of the reverb page
     {.name = "COMPTAB", .kind = ostrik::ControlKind::TabPanel, .left = 20, .top = 427, .width = 620,
      .height = 333, .text = "Compressor\nReverb\nFrequencies\nHarmonics", .tabIndex = 34},
@@ -389,7 +390,7 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
      .events = kPressMoveExit, .handler = H::Logo},
     {.name = "ProgressWheel1", .kind = ostrik::ControlKind::ProgressWheel, .parent = "Logo",
      .left = 72, .top = 59, .width = 16, .height = 16, .tabIndex = 0},
-    {.name = "Label1", .kind = ostrik::ControlKind::Label, .left = 98, .top = 7, .width = 148,
+    {.name = "Label1", .kind = ostrik::ControlKind::Label, .left = 98, .top = 5, .width = 148,
      .height = 25, .text = "Telvanor Audio", .font = {.size = 18, .bold = true},
      .textColour = ostrik::rgb(0x000000), .tabIndex = 19, .tabStop = false, .events = kPressOnly,
      .handler = H::MakerLabel},
@@ -472,6 +473,40 @@ inline constexpr std::array<ostrik::ControlRow, 134> kControls = {{
      .width = 598, .height = 303, .tabIndex = 63, .container = &Reverb::create},
 }};
 // clang-format on
+
+// The values drawn at one size, group by group: the largest size at which every value
+// of the group shows whole.
+using Names = std::string_view;
+inline constexpr std::array<Names, 4> kAttackValues{"Ataque1", "Ataque2", "Ataque3", "Ataque4"};
+inline constexpr std::array<Names, 4> kReleaseValues{"Release1", "Release2", "Release3",
+                                                     "Release4"};
+inline constexpr std::array<Names, 4> kHoldValues{"Hold1", "Hold2", "Hold3", "Hold4"};
+inline constexpr std::array<Names, 8> kReverbValues{
+    "Redonda_Reverb_1", "Blanca_Reverb_1",   "Negra_Reverb_1", "Corchea_Reverb_1",
+    "VeryLongReverb_1", "Cuadrada_Reverb_1", "Sala_Reverb_2",  "Sala_Reverb_1"};
+inline constexpr std::array<Names, 6> kPreDelayValues{"PreDelayVeryFast", "PreDelayFast1",
+                                                      "PreDelayFast2",    "PreDelay_Half",
+                                                      "PreDelay_Slow",    "PreDelay_VerySlow"};
+inline constexpr std::array<Names, 6> kEarlyValues{"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3",
+                                                   "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"};
+// Each page of the note table in two columns: the longer notes and the shorter ones.
+// clang-format off
+inline constexpr std::array<std::array<Names, 5>, 6> kNoteColumns{{
+    {"Redonda_MS_", "Blanca_MS_", "Negra_MS_", "Corchea_MS_", "Extra1_MS_"},
+    {"SemiCor_MS_", "Fusa_MS_", "SemiFusa_MS_", "Garra_MS_", "Extra2_MS_"},
+    {"Redonda_MS_D", "Blanca_MS_D", "Negra_MS_D", "Corchea_MS_D", "Extra1_MS_D"},
+    {"SemiCor_MS_D", "Fusa_MS_D", "SemiFusa_MS_D", "Garra_MS_D", "Extra2_MS_D"},
+    {"Redonda_MS_T", "Blanca_MS_T", "Negra_MS_T", "Corchea_MS_T", "Extra1_MS_T"},
+    {"SemiCor_MS_T", "Fusa_MS_T", "SemiFusa_MS_T", "Garra_MS_T", "Extra2_MS_T"},
+}};
+// clang-format on
+inline constexpr std::array<std::span<const Names>, 12> kSizeGroups{
+    kAttackValues,   kReleaseValues,  kHoldValues,     kReverbValues,
+    kPreDelayValues, kEarlyValues,    kNoteColumns[0], kNoteColumns[1],
+    kNoteColumns[2], kNoteColumns[3], kNoteColumns[4], kNoteColumns[5]};
+
+inline constexpr std::array<ostrik::ControlRow, 134> kControls
+    = ostrik::withSizeGroups(kLaidOut, kSizeGroups);
 
 // Index one past the last control of each creation step.
 inline constexpr int kCreationSteps[] = {30, 60, 90, 120, 134};

@@ -7,7 +7,8 @@
 #include <array>
 
 // The compressor page's background as laid out, in the panel's coordinates: the
-// canvas stands a little into the panel, which is larger than the picture.
+// canvas stands a little into the panel, which is larger than the picture. It reaches
+// far enough right for the row bands to hold the units after the right-hand values.
 namespace fondo_comp_layout {
 
 inline constexpr std::array<ostrik::ControlRow, 1> kControls = {{
@@ -15,7 +16,7 @@ inline constexpr std::array<ostrik::ControlRow, 1> kControls = {{
      .kind = ostrik::ControlKind::Canvas,
      .left = 2,
      .top = 3,
-     .width = 413,
+     .width = 417,
      .height = 294,
      .picture = ostrik::PictureId::FondoTABComp},
 }};

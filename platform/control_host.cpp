@@ -211,6 +211,14 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
         label->setAlign(row.align);
         label->setContentsMargins(row.textInset, 0, 0, 0);
         label->setUtf8Text(row.text);
+        if (row.sizeGroup > 0) {
+            if (m_sizeGroups.size() < std::size_t(row.sizeGroup))
+                m_sizeGroups.resize(std::size_t(row.sizeGroup));
+            auto &group = m_sizeGroups[std::size_t(row.sizeGroup - 1)];
+            if (!group)
+                group = std::make_unique<LabelSizeGroup>();
+            label->setSizeGroup(group.get());
+        }
         control = label;
         break;
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace ostrik {
@@ -38,6 +39,7 @@ struct ControlEvent
 };
 
 class EventRelay;
+class LabelSizeGroup;
 
 // A window or embedded container built from a control table. It owns its
 // controls, hands them out by their index in the table, and routes their bound
@@ -103,6 +105,7 @@ private:
     std::vector<QWidget *> m_controls;
     QHash<const QWidget *, const ControlRow *> m_rows;
     std::vector<Binding> m_bindings;
+    std::vector<std::unique_ptr<LabelSizeGroup>> m_sizeGroups; // by group number - 1
     EventRelay *m_relay;
 };
 

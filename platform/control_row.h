@@ -123,6 +123,7 @@ struct ControlRow
     PictureId picture = PictureId::None;
     Align align = Align::Default;
     int textInset = 0; // label: columns at its left edge that its text keeps clear of
+    int sizeGroup = 0; // label: drawn at one size with the other labels of its group; 0: none
     int tabIndex = 0;
     bool tabStop = true;
     bool visible = true;
@@ -182,6 +183,23 @@ constexpr bool handlersMatchBindings(const std::array<ControlRow, N> &table)
         if ((row.events.size() > 0) != (row.handler.family != 0))
             return false;
     return true;
+}
+
+// The table with every label named in groups[i] put in size group i + 1: the labels of
+// a group are drawn at one size. A name the table lacks fails the build.
+template<std::size_t N, std::size_t G>
+consteval std::array<ControlRow, N>
+withSizeGroups(std::array<ControlRow, N> table,
+               const std::array<std::span<const std::string_view>, G> &groups)
+{
+    for (std::size_t g = 0; g < G; ++g)
+        for (std::string_view name : groups[g]) {
+            const int index = indexOf(table, name);
+            if (index < 0 || table[std::size_t(index)].kind != ControlKind::Label)
+                throw "a size group names a label the table lacks";
+            table[std::size_t(index)].sizeGroup = int(g) + 1;
+        }
+    return table;
 }
 
 // Resolves every row's parent. A parent that is missing, or that comes after its

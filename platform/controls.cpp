@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace ostrik {
@@ -55,8 +56,7 @@ void Label::setText(const QString &text)
         return;
     m_text = text;
     m_utf8 = text.toStdString();
-    m_laidOutWidth = -1;
-    update();
+    relayOut();
 }
 
 void Label::setUtf8Text(std::string_view text)
@@ -65,8 +65,7 @@ void Label::setUtf8Text(std::string_view text)
         return;
     m_utf8.assign(text);
     m_text = toQString(text);
-    m_laidOutWidth = -1;
-    update();
+    relayOut();
 }
 
 // The colour is kept here and used when painting, rather than given to the label as
@@ -82,14 +81,13 @@ void Label::setTextColour(Colour colour)
 void Label::setAlign(Align align)
 {
     m_alignment = toQt(align);
-    m_laidOutWidth = -1;
-    update();
+    relayOut();
 }
 
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        m_laidOutWidth = -1;
+        relayOut();
     QWidget::changeEvent(event);
 }
 
@@ -173,83 +171,212 @@ TextReach reachOf(const QString &text, const QFont &font, qreal advance)
     return {advance, first.left, advance - last.advance + last.right};
 }
 
+// Where a label may put a text: inside its area, on the pixels of its screen.
+class TextPlace
+{
+public:
+    TextPlace(QRect area, qreal ratio, int inWindow, Qt::Alignment alignment)
+        : m_area(area)
+        , m_ratio(ratio)
+        // Glyphs land on whole pixels of the screen, up to half a pixel from where
+        // their outlines put them.
+        , m_slack(0.5 / ratio)
+        , m_inWindow(inWindow)
+        , m_alignment(alignment)
+    {
+    }
+
+    qreal width() const { return m_area.width(); }
+    qreal slack() const { return m_slack; }
+
+    // Where the alignment puts a text of this advance.
+    qreal aligned(qreal advance) const
+    {
+        if (m_alignment & Qt::AlignRight)
+            return m_area.right() + 1 - advance;
+        if (m_alignment & Qt::AlignHCenter)
+            return m_area.left() + (m_area.width() - advance) / 2;
+        return qreal(m_area.left());
+    }
+
+    // The origin nearest to `x` from which the ink stays inside; none when the ink
+    // is too wide.
+    std::optional<qreal> placed(qreal x, const TextReach &reach) const
+    {
+        if (inside(x, reach))
+            return x;
+        const qreal leftmost = std::ceil((m_area.left() - reach.inkLeft) * m_ratio) / m_ratio;
+        const qreal rightmost = right() - m_slack - reach.inkRight;
+        if (leftmost > rightmost)
+            return std::nullopt;
+        x = std::clamp(x, leftmost, rightmost);
+        return inside(x, reach) ? x : std::floor(x * m_ratio) / m_ratio;
+    }
+
+private:
+    qreal right() const { return m_area.left() + m_area.width(); }
+
+    // Only a text that starts on a whole pixel, in the label and in its window,
+    // starts exactly there.
+    bool whole(qreal x) const
+    {
+        const auto onPixel
+            = [this](qreal at) { return qAbs(at * m_ratio - std::round(at * m_ratio)) < 1e-3; };
+        return onPixel(x) && onPixel(m_inWindow + x);
+    }
+
+    bool inside(qreal x, const TextReach &reach) const
+    {
+        return x + reach.inkLeft >= m_area.left() + (whole(x) ? 0 : m_slack)
+               && x + reach.inkRight <= right() - m_slack;
+    }
+
+    QRect m_area;
+    qreal m_ratio;
+    qreal m_slack;
+    int m_inWindow;
+    Qt::Alignment m_alignment;
+};
+
+qreal pointsOf(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+}
+
 } // namespace
+
+LabelSizeGroup::~LabelSizeGroup()
+{
+    for (Label *member : m_members)
+        member->m_group = nullptr;
+}
+
+void LabelSizeGroup::add(Label *label)
+{
+    m_members.push_back(label);
+    m_points = -1;
+}
+
+qreal LabelSizeGroup::points()
+{
+    if (m_points < 0) {
+        m_points = std::numeric_limits<qreal>::max();
+        for (Label *member : m_members)
+            m_points = qMin(m_points, member->fittedPoints());
+    }
+    return m_points;
+}
+
+void LabelSizeGroup::changed()
+{
+    if (m_points < 0)
+        return; // worked out afresh when next asked for, and every member is to repaint
+    m_points = -1;
+    for (Label *member : m_members)
+        member->update();
+}
+
+void Label::setSizeGroup(LabelSizeGroup *group)
+{
+    m_group = group;
+    if (group)
+        group->add(this);
+    relayOut();
+}
+
+const QFont &Label::drawnFont()
+{
+    ensureLaidOut();
+    return m_laidOutFont;
+}
 
 // A text too wide for the label is drawn smaller, and a text whose glyphs would
 // reach past an edge is moved in from it: the label cuts no glyph off. A text that
 // shows whole where its alignment puts it stays there.
-void Label::layOut()
+void Label::layOutAt(qreal points)
 {
-    const QRect area = contentsRect();
-    const qreal ratio = devicePixelRatioF();
-    // Glyphs land on whole pixels of the screen, up to half a pixel from where their
-    // outlines put them; only a text that starts on a whole pixel, in the label and in
-    // its window, starts exactly there.
-    const qreal slack = 0.5 / ratio;
-    const qreal areaRight = area.left() + area.width();
-    const int inWindow = mapTo(window(), QPoint()).x();
-    const auto whole = [ratio, inWindow](qreal x) {
-        const auto onPixel
-            = [ratio](qreal at) { return qAbs(at * ratio - std::round(at * ratio)) < 1e-3; };
-        return onPixel(x) && onPixel(inWindow + x);
-    };
-    const auto inside = [&](qreal x, const TextReach &reach) {
-        return x + reach.inkLeft >= area.left() + (whole(x) ? 0 : slack)
-               && x + reach.inkRight <= areaRight - slack;
-    };
-    const auto aligned = [&](qreal advance) {
-        if (m_alignment & Qt::AlignRight)
-            return area.right() + 1 - advance;
-        if (m_alignment & Qt::AlignHCenter)
-            return area.left() + (area.width() - advance) / 2;
-        return qreal(area.left());
-    };
-    // The origin nearest to `x` from which the ink stays inside; none when the ink is
-    // too wide.
-    const auto placed = [&](qreal x, const TextReach &reach) -> std::optional<qreal> {
-        if (inside(x, reach))
-            return x;
-        const qreal leftmost = std::ceil((area.left() - reach.inkLeft) * ratio) / ratio;
-        const qreal rightmost = areaRight - slack - reach.inkRight;
-        if (leftmost > rightmost)
-            return std::nullopt;
-        x = std::clamp(x, leftmost, rightmost);
-        return inside(x, reach) ? x : std::floor(x * ratio) / ratio;
-    };
+    const TextPlace place(contentsRect(), devicePixelRatioF(), mapTo(window(), QPoint()).x(),
+                          m_alignment);
     m_laidOutFont = font();
+    if (points < pointsOf(m_laidOutFont))
+        m_laidOutFont.setPointSizeF(points);
     const auto layOutText = [&] {
         m_laidOut = laidOut(m_text, m_laidOutFont);
         return reachOf(m_text, m_laidOutFont, m_laidOut.size().width());
     };
     TextReach reach = layOutText();
-    if (area.width() > 0
-        && (reach.advance > area.width() || !placed(aligned(reach.advance), reach))) {
+    // In its own size a text must also advance no wider than the label; a smaller size
+    // is one that a fit below ended with, where the ink alone decides.
+    const bool ownSize = points >= pointsOf(font());
+    if (place.width() > 0
+        && ((ownSize && reach.advance > place.width())
+            || !place.placed(place.aligned(reach.advance), reach))) {
         // The text is drawn smaller by the share it is too wide; glyphs do not scale
         // exactly with the font, so while its ink is still too wide it shrinks again,
         // a shade more each time. (A text of blanks has no ink: its advance decides.)
         constexpr qreal kSmallest = 5.0;
-        const auto inkShare = [&] { return (area.width() - slack) / qMax(reach.inkWidth(), 1.0); };
-        qreal points = m_laidOutFont.pointSizeF() > 0 ? m_laidOutFont.pointSizeF() : 9.0;
-        points *= qMin(area.width() / qMax(reach.advance, 1.0), inkShare());
+        const auto inkShare
+            = [&] { return (place.width() - place.slack()) / qMax(reach.inkWidth(), 1.0); };
+        points = pointsOf(m_laidOutFont);
+        points *= qMin(place.width() / qMax(reach.advance, 1.0), inkShare());
         for (int tries = 1;; ++tries) {
             m_laidOutFont.setPointSizeF(qMax(kSmallest, points));
             reach = layOutText();
-            if (placed(aligned(reach.advance), reach) || points <= kSmallest || tries == 8)
+            if (place.placed(place.aligned(reach.advance), reach) || points <= kSmallest
+                || tries == 8)
                 break;
             points = points * inkShare() - 0.05 * tries;
         }
     }
     const QSizeF size = m_laidOut.size();
-    const qreal x = aligned(size.width());
-    m_origin
-        = QPointF(placed(x, reach).value_or(x), area.top() + (area.height() - size.height()) / 2);
+    const qreal x = place.aligned(size.width());
+    const QRect area = contentsRect();
+    m_origin = QPointF(place.placed(x, reach).value_or(x),
+                       area.top() + (area.height() - size.height()) / 2);
     m_laidOutWidth = area.width();
+}
+
+qreal Label::fittedPoints()
+{
+    const int width = contentsRect().width();
+    if (m_fittedWidth != width) {
+        layOutAt(pointsOf(font()));
+        m_fittedPoints = pointsOf(m_laidOutFont);
+        m_fittedWidth = width;
+    }
+    return m_fittedPoints;
+}
+
+// A label of a group is laid out at the group's size; the layout its own fit made
+// serves when the two agree, as they mostly do.
+void Label::ensureLaidOut()
+{
+    const int width = contentsRect().width();
+    if (!m_group) {
+        if (m_laidOutWidth != width)
+            layOutAt(pointsOf(font()));
+        return;
+    }
+    if (m_fittedWidth != width)
+        m_group->changed(); // resized since the group's size was worked out
+    const qreal points = m_group->points();
+    if (m_laidOutWidth != width || pointsOf(m_laidOutFont) != points)
+        layOutAt(points);
+}
+
+// The text, font, alignment or group changed.
+void Label::relayOut()
+{
+    m_laidOutWidth = -1;
+    m_fittedWidth = -1;
+    update();
+    if (m_group)
+        m_group->changed();
 }
 
 void Label::paintEvent(QPaintEvent *)
 {
-    if (m_laidOutWidth != contentsRect().width())
-        layOut();
+    ensureLaidOut();
     QPainter painter(this);
     painter.setFont(m_laidOutFont);
     painter.setPen(toQColor(m_colour));

@@ -14,12 +14,38 @@
 #include <string_view>
 
 #include <memory>
+#include <vector>
 
 class QTabBar;
 
 namespace ostrik {
 
 class HtmlView;
+class Label;
+
+// Labels whose texts are drawn at one size: the largest at which every member's text
+// shows whole, so that a column of values never mixes sizes. A member whose text,
+// font or width changes has the whole group laid out again.
+class LabelSizeGroup
+{
+public:
+    LabelSizeGroup() = default;
+    LabelSizeGroup(const LabelSizeGroup &) = delete;
+    LabelSizeGroup &operator=(const LabelSizeGroup &) = delete;
+    // The members, which may outlive the group while their window tears down, are
+    // each left on their own.
+    ~LabelSizeGroup();
+    void add(Label *label);
+    // The size, in points, that every member is drawn at.
+    qreal points();
+    // A member's text, font or width changed: the group's size is worked out again
+    // and every member repaints.
+    void changed();
+
+private:
+    std::vector<Label *> m_members;
+    qreal m_points = -1; // -1: work it out again
+};
 
 // The control classes that windows are built from. Each names the kind of control
 // row it is made from, and carries the laid-out settings that Qt has no property
@@ -46,13 +72,25 @@ public:
     void setTextColour(Colour colour);
     Colour textColour() const { return m_colour; }
     void setAlign(Align align);
+    // Joins the group whose members are drawn at one size (nullptr: none).
+    void setSizeGroup(LabelSizeGroup *group);
+    // The font the text is drawn in: the label's font, made smaller when the text, or
+    // another text of its group, would not show whole in it.
+    const QFont &drawnFont();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void layOut();
+    friend class LabelSizeGroup; // leaves its members on their own when it goes
+    void ensureLaidOut();
+    void relayOut(); // the text, font, alignment or group changed
+    // The size, in points, at which this label's own text shows whole.
+    qreal fittedPoints();
+    // Lays out the text in the label's font at `points` (its own size when larger),
+    // shrinking further while it does not show whole.
+    void layOutAt(qreal points);
 
     QString m_text;
     std::string m_utf8;
@@ -62,6 +100,9 @@ private:
     QFont m_laidOutFont; // the font, fitted to the width
     QPointF m_origin; // top left of the laid-out text
     int m_laidOutWidth = -1; // -1: lay out again (text, font or alignment changed)
+    LabelSizeGroup *m_group = nullptr;
+    qreal m_fittedPoints = -1;
+    int m_fittedWidth = -1; // -1: fit again
 };
 
 // A picture in a box, drawn at the box's top left corner or centred in it: the

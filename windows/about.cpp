@@ -42,7 +42,7 @@ constexpr std::array<ControlRow, 11> kControls = {{
      .height = 20, .text = program_info::CopyrightLabel, .font = {.size = 12},
      .textColour = rgb(0x000000), .tabIndex = 7, .tabStop = false, .events = {MouseDown},
      .handler = H::InfoLabel},
-    {.name = "Version_About", .kind = ControlKind::Label, .left = 178, .top = 43, .width = 60,
+    {.name = "Version_About", .kind = ControlKind::Label, .left = 182, .top = 43, .width = 60,
      .height = 20, .text = "-----", .font = {.size = 12}, .textColour = rgb(0x000000),
      .align = Align::Left, .tabIndex = 8, .tabStop = false, .events = {MouseDown},
      .handler = H::InfoLabel},

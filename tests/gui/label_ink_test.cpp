@@ -10,6 +10,7 @@
 #include "windows/update.h"
 #include "windows/web_pages.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -50,22 +53,61 @@ std::optional<std::pair<int, int>> inkColumns(int width, int top, int bottom, Is
 // stands on its palette's window colour, and every pixel of another colour is ink.
 constexpr int kRoom = 20;
 
-std::optional<std::pair<int, int>> labelInk(Label *label)
+// The label grabbed so, and the colour it stands on.
+struct Grab
+{
+    QImage shot;
+    QRgb ground;
+};
+
+Grab grabWithRoom(Label *label)
 {
     const QRect geometry = label->geometry();
     const QMargins margins = label->contentsMargins();
     label->setGeometry(geometry.adjusted(-kRoom, 0, kRoom, 0));
     label->setContentsMargins(margins + QMargins(kRoom, 0, kRoom, 0));
-    const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     label->setContentsMargins(margins);
     label->setGeometry(geometry);
-    const QRgb ground = label->palette().color(QPalette::Window).rgb();
+    return {shot, label->palette().color(QPalette::Window).rgb()};
+}
+
+std::optional<std::pair<int, int>> labelInk(Label *label)
+{
+    const Grab grab = grabWithRoom(label);
+    const QImage &shot = grab.shot;
+    const QRgb ground = grab.ground;
     auto ink = inkColumns(shot.width(), 0, shot.height(),
                           [&](int x, int y) { return shot.pixel(x, y) != ground; });
     const int room = int(kRoom * shot.devicePixelRatio());
     if (ink)
         ink = std::pair(ink->first - room, ink->second - room);
     return ink;
+}
+
+// Where a label's ink lies, in the label's coordinates, grabbed as labelInk() grabs it:
+// [left, right) and [top, bottom) in logical pixels.
+std::optional<QRectF> labelInkBox(Label *label)
+{
+    const Grab grab = grabWithRoom(label);
+    const QImage &shot = grab.shot;
+    const QRgb ground = grab.ground;
+    const auto isInk = [&](int x, int y) { return shot.pixel(x, y) != ground; };
+    const auto columns = inkColumns(shot.width(), 0, shot.height(), isInk);
+    if (!columns)
+        return std::nullopt;
+    int top = shot.height(), bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = columns->first; x <= columns->second; ++x)
+            if (isInk(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                break;
+            }
+    const qreal ratio = shot.devicePixelRatio();
+    return QRectF(QPointF(columns->first, top) / ratio,
+                  QPointF(columns->second + 1, bottom + 1) / ratio)
+        .translated(-kRoom, 0);
 }
 
 // A control's width in device pixels.
@@ -114,6 +156,7 @@ public:
         : m_labels(labelsOf(w))
     {
         for (int tempo = 30; tempo <= 300; ++tempo) {
+            m_tempo = tempo;
             w->YourTEMPO()->setText(QString::number(tempo));
             QTest::mouseClick(w->Calcular(), Qt::LeftButton);
             for (ostrik::Canvas *family : {w->BTNNORMAL(), w->BTNDOTTED(), w->BTNTRIPLET()}) {
@@ -174,10 +217,44 @@ private:
     {
         for (Label *label : m_labels)
             m_texts[label].insert(label->text());
+        recordSizes();
     }
 
+    // The sizes each group of values is drawn at now.
+    void recordSizes()
+    {
+        QHash<int, QList<qreal>> sizes;
+        for (Label *label : m_labels)
+            if (const int group = hostOf(label)->rowOf(label)->sizeGroup; group > 0)
+                sizes[group] << label->drawnFont().pointSizeF();
+        for (auto group = sizes.cbegin(); group != sizes.cend(); ++group) {
+            const auto [least, most] = std::minmax_element(group->cbegin(), group->cend());
+            GroupSizes &seen = m_groupSizes[group.key()];
+            seen.smallest = qMin(seen.smallest, *least);
+            if (*most - *least > seen.widestSpread) {
+                seen.widestSpread = *most - *least;
+                seen.where
+                    = QStringLiteral("%1 BPM, %2 pt to %3 pt").arg(m_tempo).arg(*least).arg(*most);
+            }
+        }
+    }
+
+public:
+    // Over the whole sweep, per size group: the smallest size drawn, and the widest
+    // spread of sizes at one moment.
+    struct GroupSizes
+    {
+        qreal smallest = 1000;
+        qreal widestSpread = 0;
+        QString where;
+    };
+    const QHash<int, GroupSizes> &groupSizes() const { return m_groupSizes; }
+
+private:
     std::vector<Label *> m_labels;
     QHash<Label *, QSet<QString>> m_texts;
+    QHash<int, GroupSizes> m_groupSizes;
+    int m_tempo = 0;
 };
 
 // The main window after the sweep, shared by the tests below: the sweep takes a while.
@@ -252,6 +329,22 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
     EXPECT_EQ(labels, 7); // five in the about box, two in the update notice
 }
 
+// The values of a group (a column of note lengths, the compressor's attacks, the reverb
+// rows, the pre-delays, the early reflections) are drawn at one size at every tempo,
+// in every note family and pre-delay mode, and never smaller than 9 points.
+constexpr qreal kSmallestValuePoints = 9.0;
+
+TEST_F(LabelInk, EachGroupOfValuesIsDrawnAtOneReadableSize)
+{
+    const auto &groups = s_widest->groupSizes();
+    EXPECT_EQ(groups.size(), 12);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        SCOPED_TRACE(QStringLiteral("size group %1").arg(group.key()).toStdString());
+        EXPECT_EQ(group->widestSpread, 0.0) << "mixed sizes at " << group->where.toStdString();
+        EXPECT_GE(group->smallest, kSmallestValuePoints);
+    }
+}
+
 // Shows the page, of every page panel on the way, that holds `control`.
 void showPagesOf(QWidget *control)
 {
@@ -312,6 +405,215 @@ TEST_F(LabelInk, EveryValueKeepsAClearGapToItsCaptionAndUnit)
         }
     }
     EXPECT_GT(checked, 60);
+}
+
+// Where the pictures put their texts and frames, as the picture generator noted them
+// while painting each picture at each of its scales.
+struct PaintedBox
+{
+    QString picture;
+    int scale;
+    bool isText;
+    QRectF box;
+    QString text;
+};
+
+std::vector<PaintedBox> paintedBoxes()
+{
+    std::vector<PaintedBox> boxes;
+    QFile file(QStringLiteral(OSTRIK_PICTURE_BOXES));
+    if (!file.open(QIODevice::ReadOnly))
+        return boxes;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() != 8)
+            continue;
+        boxes.push_back({QString::fromUtf8(f[0]), f[1].toInt(), f[2] == "text",
+                         QRectF(QPointF(f[3].toDouble(), f[4].toDouble()),
+                                QPointF(f[5].toDouble(), f[6].toDouble())),
+                         QString::fromUtf8(f[7])});
+    }
+    return boxes;
+}
+
+// A text on the screen: painted in a picture, or shown by a label.
+struct ShownText
+{
+    QString name;
+    QRectF ink; // in the window's coordinates
+    const Label *label = nullptr; // the label that shows it; none for a picture's text
+};
+
+// How far apart two boxes lie: the wider of the gaps across and down, negative when
+// they overlap.
+qreal gapBetween(const QRectF &a, const QRectF &b)
+{
+    const qreal across = std::max(a.left() - b.right(), b.left() - a.right());
+    const qreal down = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+    return std::max(across, down);
+}
+
+// The margin every text keeps from any other text and from the edge of the frame it
+// stands in (the row band, well or card round it, or else its picture).
+constexpr qreal kTextMargin = 2.0;
+
+// The texts and frames of the pictures shown in the window now, and the texts its
+// labels can show, in the window's coordinates.
+class ShownPage
+{
+public:
+    // `backdrop`: the picture the window draws behind its controls itself, if any;
+    // `widest`: the widest texts of its labels, where they change.
+    ShownPage(ostrik::ControlHost *w, ostrik::PictureId backdrop,
+              const std::vector<PaintedBox> &painted, const WidestTexts *widest)
+    {
+        const QRect inWindow = w->rect();
+        const int scale = std::clamp(int(std::ceil(w->devicePixelRatioF())), 1, 3);
+        if (backdrop != ostrik::PictureId::None)
+            addPicture(backdrop, inWindow, painted, scale);
+        else
+            m_frames.push_back(QRectF(inWindow));
+        for (ostrik::Canvas *canvas : w->findChildren<ostrik::Canvas *>()) {
+            const QRect at(canvas->mapTo(w, QPoint()), canvas->size());
+            if (!canvas->isVisibleTo(w) || !at.intersects(inWindow)
+                || canvas->pictureId() == ostrik::PictureId::None)
+                continue;
+            // An image check box stands beside its legend like a text of its own.
+            if (canvas->pictureId() == ostrik::PictureId::CheckON
+                || canvas->pictureId() == ostrik::PictureId::CheckOFF) {
+                m_boxes.push_back({QStringLiteral("check box ") + canvas->objectName(), at});
+                continue;
+            }
+            addPicture(canvas->pictureId(), at, painted, scale);
+        }
+        for (Label *label : labelsOf(w)) {
+            const QPoint at = label->mapTo(w, QPoint());
+            if (!label->isVisibleTo(w) || !QRect(at, label->size()).intersects(inWindow))
+                continue;
+            QStringList texts{laidOutText(label), label->text()};
+            if (widest)
+                texts << widest->of(label);
+            texts.removeDuplicates();
+            const QString shown = label->text();
+            for (const QString &text : texts) {
+                label->setText(text);
+                if (const auto ink = labelInkBox(label))
+                    m_texts.push_back({QStringLiteral("%1 \"%2\"").arg(label->objectName(), text),
+                                       ink->translated(at), label});
+            }
+            label->setText(shown);
+        }
+    }
+
+    // Every text stays inside the smallest frame round its middle, by the margin.
+    void expectTextsInsideTheirFrames() const
+    {
+        for (const ShownText &t : m_texts) {
+            const QRectF *frame = nullptr;
+            for (const QRectF &f : m_frames)
+                if (f.contains(t.ink.center())
+                    && (!frame || f.width() * f.height() < frame->width() * frame->height()))
+                    frame = &f;
+            ASSERT_NE(frame, nullptr) << t.name.toStdString();
+            const QRectF inside
+                = frame->adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
+            EXPECT_TRUE(inside.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(t.ink))
+                << t.name.toStdString() << " at " << describe(t.ink) << " against the edge of "
+                << describe(*frame);
+        }
+    }
+
+    // Texts of different labels or pictures keep the margin between them and from the
+    // check boxes; the texts one label can show stand in turn, never together.
+    void expectTextsApart() const
+    {
+        const auto expectApart = [](const ShownText &a, const ShownText &b) {
+            EXPECT_GE(gapBetween(a.ink, b.ink), kTextMargin - 1e-6)
+                << a.name.toStdString() << " at " << describe(a.ink) << " and "
+                << b.name.toStdString() << " at " << describe(b.ink);
+        };
+        for (std::size_t i = 0; i < m_texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < m_texts.size(); ++j)
+                if (!m_texts[i].label || m_texts[i].label != m_texts[j].label)
+                    expectApart(m_texts[i], m_texts[j]);
+            for (const ShownText &box : m_boxes)
+                expectApart(m_texts[i], box);
+        }
+    }
+
+    std::size_t textCount() const { return m_texts.size(); }
+
+private:
+    // The texts and frames of a picture shown in `at`, and its edges as a frame.
+    void addPicture(ostrik::PictureId id, const QRect &at, const std::vector<PaintedBox> &painted,
+                    int scale)
+    {
+        const QString picture = QString::fromLatin1(ostrik::kPictureNames[std::size_t(id)]);
+        m_frames.push_back(QRectF(at));
+        for (const PaintedBox &b : painted) {
+            if (b.picture != picture || b.scale != scale)
+                continue;
+            const QRectF box = b.box.translated(at.topLeft());
+            if (b.isText)
+                m_texts.push_back({picture + QStringLiteral(" \"") + b.text + '"', box});
+            else
+                m_frames.push_back(box);
+        }
+    }
+
+    static std::string describe(const QRectF &r)
+    {
+        return QStringLiteral("(%1, %2)-(%3, %4)")
+            .arg(r.left())
+            .arg(r.top())
+            .arg(r.right())
+            .arg(r.bottom())
+            .toStdString();
+    }
+
+    std::vector<ShownText> m_texts;
+    std::vector<ShownText> m_boxes; // the image check boxes
+    std::vector<QRectF> m_frames;
+};
+
+// Every text a picture paints or a label shows keeps clear of every other text and of
+// the edge of the row band, well or card it stands in, on every page of the window.
+TEST_F(LabelInk, EveryTextKeepsClearOfOtherTextsAndOfItsFrame)
+{
+    const std::vector<PaintedBox> painted = paintedBoxes();
+    ASSERT_FALSE(painted.empty()) << "no boxes in " << OSTRIK_PICTURE_BOXES;
+    s_window->show();
+    std::size_t texts = 0;
+    for (int tab = 0; tab < s_window->COMPTAB()->pageCount(); ++tab) {
+        s_window->COMPTAB()->selectPage(tab);
+        for (int notes = 0; notes < s_window->PanelNotas()->count(); ++notes) {
+            s_window->PanelNotas()->setSelectedPanelIndex(notes);
+            SCOPED_TRACE(QStringLiteral("tab %1, note page %2").arg(tab).arg(notes).toStdString());
+            // The main window draws its backdrop itself.
+            const ShownPage page(s_window, ostrik::PictureId::FONDO, painted, s_widest);
+            page.expectTextsInsideTheirFrames();
+            page.expectTextsApart();
+            texts += page.textCount();
+        }
+    }
+    EXPECT_GT(texts, 300u);
+}
+
+TEST(LabelInkSecondary, EveryTextKeepsClearOfOtherTextsAndOfTheWindowEdge)
+{
+    FakeOutsideWorld world;
+    Principal::instance(); // its opening sets the version that the about box shows
+    for (ostrik::WindowGetter getter :
+         {&ostrik::getWindow<About>, &ostrik::getWindow<UPDATE>, &ostrik::getWindow<Youtube>,
+          &ostrik::getWindow<Donate>, &ostrik::getWindow<MiWeb>}) {
+        ostrik::ModalWindow *window = getter();
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const ShownPage page(window, ostrik::PictureId::None, {}, nullptr);
+        page.expectTextsInsideTheirFrames();
+        page.expectTextsApart();
+        window->close();
+    }
+    settleDeletions();
 }
 
 // The hint of the empty tempo field shows whole: the field clips what it draws to

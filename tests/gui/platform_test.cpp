@@ -164,6 +164,41 @@ TEST(TextField, LimitsWhatIsTypedButShowsProgramTextWhole)
     EXPECT_EQ(field->text(), "Tempo");
 }
 
+// The labels of a size group are drawn at the size the widest text of any of them
+// needs, and grow back with the group when that text gives way to a short one.
+TEST(LabelSizeGroup, DrawsEveryMemberAtTheSizeItsWidestTextNeeds)
+{
+    QWidget parent;
+    LabelSizeGroup group;
+    std::array<Label *, 3> labels{};
+    for (Label *&label : labels) {
+        label = new Label(&parent);
+        QFont bold = label->font();
+        bold.setPointSize(15);
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setGeometry(0, 0, 60, 20);
+        label->setText("1.5");
+        label->setSizeGroup(&group);
+    }
+    Label alone(&parent);
+    alone.setFont(labels[0]->font());
+    alone.setGeometry(0, 0, 60, 20);
+    for (Label *label : labels)
+        EXPECT_EQ(label->drawnFont().pointSizeF(), 15.0);
+
+    labels[1]->setText("12345.678");
+    alone.setText("12345.678");
+    const qreal shrunk = alone.drawnFont().pointSizeF();
+    ASSERT_LT(shrunk, 15.0);
+    for (Label *label : labels)
+        EXPECT_EQ(label->drawnFont().pointSizeF(), shrunk) << label->text().toStdString();
+
+    labels[1]->setText("2.5");
+    for (Label *label : labels)
+        EXPECT_EQ(label->drawnFont().pointSizeF(), 15.0) << label->text().toStdString();
+}
+
 TEST(ControlHost, ReturnPressesTheDefaultButton)
 {
     TestWindow w;

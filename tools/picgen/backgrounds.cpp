@@ -269,9 +269,9 @@ void paintCompressor(QPainter &p, QSize size)
     drawHeadings(p, kCompressorHeadings);
     drawTexts(p, kCompressorTexts);
     drawValueColumn(p, {136, 334, 142, 0, "ms", kAttackRows});
-    drawValueColumn(p, {341, 543, 347, 0, "ms", kReleaseRows});
+    drawValueColumn(p, {341, 546, 347, 0, "ms", kReleaseRows});
     drawValueColumn(p, {136, 334, 142, 0, "ms", kHoldLeftRows});
-    drawValueColumn(p, {341, 543, 347, 0, "ms", kHoldRightRows});
+    drawValueColumn(p, {341, 546, 347, 0, "ms", kHoldRightRows});
 }
 
 // ---------------------------------------------------------------------- reverb
@@ -357,8 +357,8 @@ void paintReverb(QPainter &p, QSize size)
     drawWell(p, QRectF(444.5, 652.5, 183.0, 97.0), 8.0);
     drawHeadings(p, kReverbHeadings);
     drawTexts(p, kReverbTexts);
-    drawValueColumn(p, {36, 262, 42, 60, "ms", kReverbLeftRows});
-    drawValueColumn(p, {300, 558, 308, 326, "ms", kReverbRightRows});
+    drawValueColumn(p, {36, 266, 42, 60, "ms", kReverbLeftRows});
+    drawValueColumn(p, {300, 560, 308, 326, "ms", kReverbRightRows});
     drawReverbResponse(p, QRectF(566, 508, 54, 98));
 }
 

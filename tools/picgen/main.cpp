@@ -1,16 +1,19 @@
-// ostrik_picgen <output-folder>: paints every picture of the program and writes
-// each as a PNG file named after the picture. Run at build time, with the
+// ostrik_picgen <output-folder> [<boxes-file>]: paints every picture of the program
+// and writes each as a PNG file named after the picture, and, when asked, where each
+// picture put its texts and frames. Run at build time, with the
 // offscreen platform, so the pictures need no desktop and come out the same on
 // every run.
 
 #include "pictures.h"
 #include "png_writer.h"
+#include "style.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,14 +71,32 @@ QImage render(const picgen::PictureJob &job, int scale)
     return image;
 }
 
+// One line per painted box: picture, scale, "text" or "frame", left, top, right and
+// bottom in the picture's coordinates, and the text.
+QString boxLines(const QString &picture, int scale, const std::vector<picgen::PaintedBox> &boxes)
+{
+    QString lines;
+    for (const picgen::PaintedBox &b : boxes)
+        lines += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+                     .arg(picture)
+                     .arg(scale)
+                     .arg(b.kind == picgen::PaintedBox::Text ? "text" : "frame")
+                     .arg(b.box.left())
+                     .arg(b.box.top())
+                     .arg(b.box.right())
+                     .arg(b.box.bottom())
+                     .arg(b.text);
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2)
-        return fail(QStringLiteral("usage: ostrik_picgen <output-folder>"));
+    if (args.size() != 2 && args.size() != 3)
+        return fail(QStringLiteral("usage: ostrik_picgen <output-folder> [<boxes-file>]"));
 
     const QString family = QStringLiteral("DejaVu Sans");
     if (!QFontDatabase::families().contains(family))
@@ -96,19 +117,30 @@ int main(int argc, char **argv)
                                  [&](const picgen::PictureJob &job) { return job.name == name; }))
             return fail(QStringLiteral("nothing paints the picture %1").arg(name));
     }
+    QString boxes;
     for (const picgen::PictureJob &job : jobs) {
         for (int scale = 1; scale <= job.scales; ++scale) {
             const QString name
                 = job.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
             const QString path = folder.filePath(name + QStringLiteral(".png"));
+            std::vector<picgen::PaintedBox> painted;
+            picgen::noteBoxesInto(&painted);
+            const QImage image = render(job, scale);
+            picgen::noteBoxesInto(nullptr);
+            boxes += boxLines(job.name, scale, painted);
             picgen::PngReport report{};
             QString error;
-            if (!picgen::writeCompactPng(render(job, scale), path, &report, &error))
+            if (!picgen::writeCompactPng(image, path, &report, &error))
                 return fail(QStringLiteral("cannot write %1: %2").arg(path, error));
             if (tell)
                 std::printf("%-22s %-18s %6d colours, largest change %d\n", qPrintable(name),
                             report.form, report.colours, report.maxError);
         }
+    }
+    if (args.size() == 3) {
+        QSaveFile file(args.at(2));
+        if (!file.open(QIODevice::WriteOnly) || file.write(boxes.toUtf8()) < 0 || !file.commit())
+            return fail(QStringLiteral("cannot write %1").arg(args.at(2)));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QImage>
 #include <QTransform>
 
 #include <algorithm>
@@ -51,7 +52,64 @@ RoleStyle roleStyle(Role role)
     return {12, false, 0.0, Colour::kCaption};
 }
 
+std::vector<PaintedBox> *g_noted = nullptr;
+
+// A frame drawn with this painter, in the picture's coordinates.
+void noteFrame(const QPainter &p, const QRectF &r)
+{
+    if (g_noted)
+        g_noted->push_back({PaintedBox::Frame, p.transform().mapRect(r), {}});
+}
+
+// Where the ink of a text drawn with this painter lands, in the picture's coordinates:
+// the text is drawn again alone, at the picture's scale, and its pixels are measured,
+// since glyphs and letter spacing come out differently at each scale.
+void noteText(const QPainter &p, const QString &text, QPointF at, const QFont &f)
+{
+    if (!g_noted)
+        return;
+    QPainterPath outline;
+    outline.addText(at, f, text);
+    const QRectF guess = p.transform().mapRect(outline.boundingRect());
+    const QRect area
+        = guess.adjusted(-guess.width() / 4 - 8, -8, guess.width() / 4 + 8, 8).toAlignedRect();
+    const qreal scale = p.device()->devicePixelRatioF();
+    QImage alone(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    alone.setDevicePixelRatio(scale);
+    alone.setDotsPerMeterX(int(3780 * scale));
+    alone.setDotsPerMeterY(int(3780 * scale));
+    {
+        QPainter q(&alone);
+        q.setRenderHints(p.renderHints());
+        q.setTransform(p.transform() * QTransform::fromTranslate(-area.left(), -area.top()));
+        q.setFont(f);
+        q.setPen(Qt::black);
+        q.drawText(at, text);
+    }
+    int left = alone.width(), right = -1, top = alone.height(), bottom = -1;
+    for (int y = 0; y < alone.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(alone.constScanLine(y));
+        for (int x = 0; x < alone.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return;
+    const QRectF ink(QPointF(left, top) / scale, QPointF(right + 1, bottom + 1) / scale);
+    g_noted->push_back({PaintedBox::Text, ink.translated(area.topLeft()), text});
+}
+
 } // namespace
+
+void noteBoxesInto(std::vector<PaintedBox> *boxes)
+{
+    g_noted = boxes;
+}
 
 QFont font(int pixelSize, bool bold)
 {
@@ -99,11 +157,19 @@ void drawText(QPainter &p, const QString &text, QPointF at, Anchor anchor, const
         x -= w;
     else if (anchor == Anchor::Centre)
         x -= w / 2.0;
+    // Qt widens absolute letter spacing by the device pixel ratio once more when it
+    // paints into a picture of higher resolution; given in device pixels it comes out
+    // as at normal resolution, and the text as wide.
+    QFont spaced = f;
+    if (f.letterSpacingType() == QFont::AbsoluteSpacing)
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing,
+                                f.letterSpacing() / p.device()->devicePixelRatioF());
     p.save();
-    p.setFont(f);
+    p.setFont(spaced);
     p.setPen(c);
     p.drawText(QPointF(x, at.y()), text);
     p.restore();
+    noteText(p, text, QPointF(x, at.y()), spaced);
 }
 
 void drawTexts(QPainter &p, std::span<const Text> texts)
@@ -152,6 +218,7 @@ void drawCard(QPainter &p, const QRectF &r, double radius, bool shadow)
     p.setPen(QPen(Colour::kCardBorder, 1.0));
     p.drawRoundedRect(r, radius, radius);
     p.restore();
+    noteFrame(p, r);
 }
 
 void drawWell(QPainter &p, const QRectF &r, double radius, const QColor &fill, const QColor &border)
@@ -161,6 +228,7 @@ void drawWell(QPainter &p, const QRectF &r, double radius, const QColor &fill, c
     p.setPen(QPen(border, 1.0));
     p.drawRoundedRect(r, radius, radius);
     p.restore();
+    noteFrame(p, r);
 }
 
 void drawRule(QPainter &p, double x1, double x2, double y, const QColor &c, bool dashed)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 // The one visual style of every generated picture: palette, fonts and the drawing
 // primitives (cards, wells, headings, note glyphs, caption tables) they share.
@@ -146,5 +147,18 @@ void drawLegendColumn(QPainter &p, const LegendColumn &column);
 
 // The whole-picture background of the light areas.
 void fillBackdrop(QPainter &p, const QRectF &r);
+
+// Where a picture put each text's ink and each frame (card, well, row band), in the
+// picture's own coordinates, noted while it is painted at one scale: the tests hold
+// these against each other and against the program's labels.
+struct PaintedBox
+{
+    enum Kind { Text, Frame } kind;
+    QRectF box;
+    QString text;
+};
+
+// Starts noting into `boxes` (nullptr: stops) what is painted next.
+void noteBoxesInto(std::vector<PaintedBox> *boxes);
 
 } // namespace picgen
