@@ -47,7 +47,7 @@ constexpr QSize laidOutSize(PictureId id)
     case PictureId::FondoTAB01:
         return {620, 253};
     case PictureId::FondoTABComp:
-        return {413, 294};
+        return {417, 294};
     case PictureId::BTN_NORMAL_MOVE:
     case PictureId::BTN_NORMAL_SOFT:
     case PictureId::BTN_NORMAL_PRESS:
