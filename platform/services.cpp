@@ -55,11 +55,53 @@ QPoint keptOnScreen(QPoint wanted, QSize size)
             qBound(area.top(), wanted.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
 }
 
+// The tip stands where the pointer may go next (below the pointer is the next value of a
+// column). Transparent for input, it never takes the pointer: the window under it gets the
+// pointer's entry, moves and clicks as if the tip were not there.
+constexpr Qt::WindowFlags kPassesThePointer = Qt::WindowTransparentForInput;
+
+bool passesThePointer(const QWidget *tip)
+{
+    return tip->windowFlags().testFlags(kPassesThePointer);
+}
+
+// While it lives, gives each tooltip window that is made the flags above before its native
+// window exists: set on a native window that is already there, the flag makes Qt's X11
+// layer make the window again at its first show, and the new one takes the pointer. The
+// stays-on-top hint, which that layer adds to every tip, is given here as well, so that
+// nothing differs and the window is made only once.
+class TipsPassThePointer final : public QObject
+{
+public:
+    TipsPassThePointer() { qApp->installEventFilter(this); }
+    ~TipsPassThePointer() override { qApp->removeEventFilter(this); }
+    TipsPassThePointer(const TipsPassThePointer &) = delete;
+    TipsPassThePointer &operator=(const TipsPassThePointer &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->inherits("QTipLabel")) {
+            auto *tip = static_cast<QWidget *>(watched);
+            if (!tip->windowHandle())
+                tip->overrideWindowFlags(tip->windowFlags() | kPassesThePointer
+                                         | Qt::WindowStaysOnTopHint);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void showTooltip(const QString &text, QPoint screenPos)
 {
-    QToolTip::showText(screenPos, text);
+    // Qt reuses a tip that shows; one that Qt made for a control's own tooltip text takes
+    // the pointer, so it makes way for a new one.
+    if (const QWidget *tip = shownTooltip(); tip && !passesThePointer(tip))
+        hideTooltip();
+    {
+        const TipsPassThePointer passing;
+        QToolTip::showText(screenPos, text);
+    }
     // Qt puts the tip a cursor's height and two pixels away from the position it is
     // given, and leaves a tip whose text is unchanged where it stands. The tip's top
     // left belongs at the position itself, also when it is shown again further on.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The tooltip as the pointer slides over a column of value labels on the reverb page, from
 # label to label and through the gaps between them, and onto the logo: every label shows
-# "Click to copy!" 20 pixels below the pointer however soon after leaving the one before,
-# the tip stays while the pointer does, and leaving the column or the logo takes it away.
+# "Click to copy!" 20 pixels below the pointer and its hover colour however soon after
+# leaving the one before, the tip stays while the pointer does, and leaving the column or
+# the logo takes it away. The tip stands where the next value of a column is, and takes no
+# input: a quick move down onto that value gets its colour, its own tip and its click.
 # usage: e2e_tooltip.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -67,6 +69,22 @@ expect_no_tip()
     e2e_wait_for 10 "$1: the tooltip stayed after the pointer left" no_tip
 }
 
+# hovered PLACE: true when the screen shows the value label at PLACE (a name of main_window.sh,
+# 100 x 20 pixels around that middle) in the hover colour.
+hovered()
+{
+    local x y
+    read -r x y <<<"${PLACE[$1]}"
+    SHOT=$(e2e_screenshot "$E2E_NAME-hovered")
+    (($(ink_distance $((x - 50)) $((y - 10)) 100 20 0 153 0) <= 60))
+}
+
+# expect_hovered PLACE: waits (10 s at most) until the label at PLACE shows its hover colour.
+expect_hovered()
+{
+    e2e_wait_for 10 "$1: not in the hover colour" hovered "$1"
+}
+
 # tip_picture NAME: saves the tooltip window TIP as NAME.png among the test artifacts and
 # prints the file's path.
 tip_picture()
@@ -94,6 +112,7 @@ expect_tip_stays()
 over_label()
 {
     expect_tip "$1"
+    expect_hovered "$1"
     local shot
     TIPS_SEEN=$((TIPS_SEEN + 1))
     shot=$(tip_picture "$TIPS_SEEN-$1")
@@ -115,6 +134,27 @@ TIPS_SEEN=0
 e2e_start_ostrik
 e2e_type "120"
 e2e_click "${CALCULATE[@]}"
+
+# A quick move down from the 1/64 note (31.25 ms at 120 BPM) to the 1/128 note below lands
+# where the tooltip of the first stands. The 1/128 note shows its colour and its own tip
+# with no further move, and a click there copies it.
+read -r x y <<<"${PLACE[SemiFusa]}"
+move_to "$x" "$y"
+expect_tip "the 1/64 note"
+expect_hovered SemiFusa
+read -r x y <<<"${PLACE[Garra]}"
+read -r win_x win_y _ <<<"$(e2e_geometry "$E2E_WID")"
+read -r _ tip_x tip_y tip_w tip_h <<<"$TIP"
+((win_x + x >= tip_x && win_x + x < tip_x + tip_w && win_y + y >= tip_y && win_y + y < tip_y + tip_h)) ||
+    e2e_fail "the 1/128 note is not under the tooltip of the 1/64 note: $TIP"
+move_to "$x" "$y"
+expect_tip "the 1/128 note"
+expect_hovered Garra
+e2e_set_clipboard none
+xdo click 1
+e2e_wait_clipboard 15.63
+e2e_log "the 1/128 note, under the tooltip of the 1/64 note, shows its own and copies 15.63"
+
 show_tab Reverb
 
 # The program owns the clipboard from here on, so that it can be asked for it.

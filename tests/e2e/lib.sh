@@ -326,15 +326,23 @@ pixels()
             NR > 1 && ($6 !~ /^[0-9]+$/ || $6 == 255) { print $1 + ox, $2 + oy, $3, $4, $5 }'
 }
 
+# ink_distance X Y W H R G B: prints how far from the colour the closest pixel of the region
+# of the screenshot $SHOT is (0 when one has the colour itself).
+ink_distance()
+{
+    pixels "$SHOT" "$1" "$2" "$3" "$4" | awk -v r="$5" -v g="$6" -v b="$7" '
+        { d = ($3-r)^2 + ($4-g)^2 + ($5-b)^2; if (min == "" || d < min) min = d }
+        END { print int(sqrt(min)) }'
+}
+
 # expect_ink NAME X Y W H R G B: the region of the screenshot $SHOT holds a pixel within 60
 # of the colour (a label's text drawn in its colour).
 expect_ink()
 {
     local name=$1 best
-    best=$(pixels "$SHOT" "$2" "$3" "$4" "$5" | awk -v r="$6" -v g="$7" -v b="$8" '
-        { d = ($3-r)^2 + ($4-g)^2 + ($5-b)^2; if (min == "" || d < min) min = d }
-        END { print int(sqrt(min)) }')
-    ((best <= 60)) || e2e_fail "$name: no pixel near rgb($6,$7,$8) in $4x$5+$2+$3 (closest $best)"
+    shift
+    best=$(ink_distance "$@")
+    ((best <= 60)) || e2e_fail "$name: no pixel near rgb($5,$6,$7) in $3x$4+$1+$2 (closest $best)"
     e2e_log "$name drawn in its colour (distance $best)"
 }
 

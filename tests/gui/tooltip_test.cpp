@@ -1,6 +1,7 @@
 // Where the one tooltip service puts the tip: its top left exactly where asked,
 // 20 pixels below the pointer for the program's tooltips, following the pointer;
-// and that a hidden tip is gone at once and can be shown again at once.
+// that a hidden tip is gone at once and can be shown again at once; and that the tip
+// takes no input.
 
 #include "gui_test_support.h"
 #include "platform/services.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,30 @@ TEST_F(Tooltip, HidesAtOnceAndShowsAgainRightAfter)
     ASSERT_NE(tip, nullptr) << "the tip shown again went away by itself";
     EXPECT_EQ(QToolTip::text(), "Click to copy!");
     EXPECT_EQ(tip->pos(), QPoint(120, 172));
+}
+
+// The tip stands where the pointer goes next (the next value of a column is 20 pixels
+// below) and takes no input, so that what lies under it gets the pointer. So does the tip
+// that replaces one Qt showed for a control's own tooltip text, which would take it.
+TEST_F(Tooltip, TakesNoInput)
+{
+    const auto takesNoInput = [] {
+        const QWidget *tip = shownTip();
+        return tip && tip->windowHandle()
+               && tip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+    };
+    services::showTooltip("Click to copy!", QPoint(120, 140));
+    EXPECT_TRUE(takesNoInput()) << "a new tip";
+
+    services::hideTooltip();
+    QToolTip::showText(QPoint(200, 200), "here your TEMPO");
+    ASSERT_NE(shownTip(), nullptr);
+    ASSERT_FALSE(takesNoInput()) << "Qt's own tip passes the pointer: nothing to show here";
+    services::showTooltip("Click to copy!", QPoint(120, 172));
+    EXPECT_TRUE(takesNoInput()) << "the tip over one of Qt's own";
+    ASSERT_NE(shownTip(), nullptr);
+    EXPECT_EQ(QToolTip::text(), "Click to copy!");
+    EXPECT_EQ(shownTip()->pos(), QPoint(120, 172));
 }
 
 TEST_F(Tooltip, StaysOnTheScreenAtItsEdges)

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -166,11 +167,25 @@ protected:
         ASSERT_NE(view, nullptr);
     }
 
-    // A click in the middle of the page, as a person's.
-    void clickPage()
+    // A click on the page, as a person's.
+    void click(QPoint at)
     {
         QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
-        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    }
+
+    // Clicks at `at` until the page tells that it took a click (`taken`). The engine drops
+    // the input that comes before a page is first drawn, which on a busy machine can be
+    // long after its title shows: a person cannot click what is not there yet. Once a page
+    // took a click, it takes the next ones.
+    bool clickUntilTaken(QPoint at, const std::function<bool()> &taken)
+    {
+        return waitUntil(
+            [&] {
+                click(at);
+                return waitUntil(taken, 200);
+            },
+            15000);
     }
 
     // Loads a page and waits until its title reads `title`.
@@ -249,17 +264,19 @@ TEST_F(WebView, HandsNoOtherSchemeToTheSystem)
     QDesktopServices::setUrlHandler("ostriktest", &handedOut, "take");
     // Links that fill the page, so that a click follows them as a person's would: the
     // scheme's, then one to a page that shows only after the engine has dealt with the first.
+    // The page tells when it had a click.
     const QByteArray links = "<style>a{display:block;height:140px}</style><a href=\"%1\">x</a>"
-                             "<a href=\"/after\">after</a>";
+                             "<a href=\"/after\">after</a><script>addEventListener('click',"
+                             "() => document.title = 'clicked');</script>";
     server.add("/mail",
                "<title>mail</title>" + QByteArray(links).replace("%1", "mailto:a@b.example"));
     server.add("/other", "<title>other</title>" + QByteArray(links).replace("%1", "ostriktest:x"));
     server.add("/after", "<title>after</title>");
     for (const char *page : {"/mail", "/other"}) {
         ASSERT_TRUE(show(page, QString(page).mid(1)));
-        QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
-        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
-        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 200));
+        ASSERT_TRUE(clickUntilTaken(QPoint(50, 50), [&] { return view->title() == "clicked"; }))
+            << page << ": the page took no click";
+        click(QPoint(50, 200));
         EXPECT_TRUE(waitUntil([&] { return view->title() == "after"; }, 15000)) << page;
     }
     EXPECT_TRUE(handedOut.urls.isEmpty()) << handedOut.urls.join(' ').toStdString();
@@ -301,13 +318,7 @@ TEST_F(WebView, APageCannotHoldOnToItsWindow)
                         "</script><div style='height:280px'></div>");
     const auto openAndUse = [&] {
         ASSERT_TRUE(show("/stay", "stay"));
-        // Clicks that come before the page is first drawn are lost.
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                clickPage();
-                return waitUntil([&] { return view->title() == "used"; }, 200);
-            },
-            15000));
+        ASSERT_TRUE(clickUntilTaken(QPoint(50, 50), [&] { return view->title() == "used"; }));
     };
     ASSERT_NO_FATAL_FAILURE(openAndUse());
     EXPECT_TRUE(show("/", "home")) << "the page was not left: " << view->title().toStdString();
