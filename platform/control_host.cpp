@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt_text.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -294,8 +295,10 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
                            || row.kind == ControlKind::TabPanel;
     if (showsText && !isDesktopFont(row.font))
         control->setFont(fontFor(row.font));
-    if (!row.tooltip.empty())
+    if (!row.tooltip.empty()) {
         control->setToolTip(toQString(row.tooltip));
+        services::letOwnTooltipPassThePointer(control);
+    }
     control->setEnabled(row.enabled);
     control->setVisible(row.visible);
     if (row.isDefault) {

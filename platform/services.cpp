@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolTip>
@@ -90,7 +91,31 @@ public:
     }
 };
 
+// Shows a control's own tooltip text where Qt would, in a tip that passes the pointer.
+class OwnTipsPassThePointer final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::ToolTip || !control || control->toolTip().isEmpty())
+            return false;
+        if (const QWidget *tip = shownTooltip(); tip && !passesThePointer(tip))
+            hideTooltip();
+        const TipsPassThePointer passing;
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), control->toolTip(),
+                           control);
+        return true;
+    }
+};
+
 } // namespace
+
+void letOwnTooltipPassThePointer(QWidget *control)
+{
+    static OwnTipsPassThePointer filter;
+    control->installEventFilter(&filter);
+}
 
 void showTooltip(const QString &text, QPoint screenPos)
 {

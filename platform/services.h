@@ -21,6 +21,8 @@ void showTooltip(const QString &text, QPoint screenPos);
 void showTooltipBelowPointer(const QString &text);
 // Hides the tooltip at once.
 void hideTooltip();
+// Lets the tip that Qt shows for the control's own tooltip text pass the pointer too.
+void letOwnTooltipPassThePointer(QWidget *control);
 
 // A modal message box with one text and one button.
 void messageBox(const QString &text);

@@ -6,7 +6,9 @@
 #include "gui_test_support.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolTip>
@@ -77,13 +79,15 @@ TEST_F(Tooltip, HidesAtOnceAndShowsAgainRightAfter)
 // The tip stands where the pointer goes next (the next value of a column is 20 pixels
 // below) and takes no input, so that what lies under it gets the pointer. So does the tip
 // that replaces one Qt showed for a control's own tooltip text, which would take it.
+bool takesNoInput()
+{
+    const QWidget *tip = shownTip();
+    return tip && tip->windowHandle()
+           && tip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+}
+
 TEST_F(Tooltip, TakesNoInput)
 {
-    const auto takesNoInput = [] {
-        const QWidget *tip = shownTip();
-        return tip && tip->windowHandle()
-               && tip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
-    };
     services::showTooltip("Click to copy!", QPoint(120, 140));
     EXPECT_TRUE(takesNoInput()) << "a new tip";
 
@@ -96,6 +100,23 @@ TEST_F(Tooltip, TakesNoInput)
     ASSERT_NE(shownTip(), nullptr);
     EXPECT_EQ(QToolTip::text(), "Click to copy!");
     EXPECT_EQ(shownTip()->pos(), QPoint(120, 172));
+}
+
+// A control's own tooltip text (the frequency value's "Click to copy!") is shown where Qt
+// shows it, in a tip that takes no input either.
+TEST_F(Tooltip, AControlsOwnTipTakesNoInput)
+{
+    QWidget control;
+    control.setToolTip("Click to copy!");
+    services::letOwnTooltipPassThePointer(&control);
+    control.setGeometry(100, 100, 120, 20);
+    control.show();
+    const QPoint at = control.mapToGlobal(QPoint(10, 10));
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), at);
+    QApplication::sendEvent(&control, &help);
+    ASSERT_NE(shownTip(), nullptr);
+    EXPECT_EQ(QToolTip::text(), "Click to copy!");
+    EXPECT_TRUE(takesNoInput());
 }
 
 TEST_F(Tooltip, StaysOnTheScreenAtItsEdges)
