@@ -31,14 +31,17 @@ open_web_window()
 }
 
 # end_by SIGNAL: sends SIGNAL to ostrik and sets STATUS to its exit status once it has ended (60 s
-# at most: the web engine's shutdown can be slow on a busy machine, see e2e_quit).
+# at most: the web engine's shutdown can be slow on a busy machine, see e2e_quit), and ENDED_MS to
+# the time that took, for the log.
 end_by()
 {
+    local start=${EPOCHREALTIME/./}
     kill -s "$1" "$OSTRIK_PID"
     STATUS=0
     wait_child "$OSTRIK_PID" 60 || STATUS=$?
     ((STATUS != 124)) || e2e_fail "ostrik still runs 60 s after SIG$1"
     OSTRIK_PID=""
+    ENDED_MS=$(((${EPOCHREALTIME/./} - start) / 1000))
 }
 
 for signal in TERM:143 INT:130 HUP:129; do
@@ -52,7 +55,7 @@ for signal in TERM:143 INT:130 HUP:129; do
         [[ $STATUS == "${signal#*:}" ]] ||
             e2e_fail "SIG${signal%:*} with the web window $window: exit status $STATUS, expected ${signal#*:}"
         [[ ! -e $FOLDER ]] || e2e_fail "SIG${signal%:*} with the web window $window left $FOLDER"
-        e2e_log "SIG${signal%:*} with the web window $window: exit status $STATUS, private folder removed"
+        e2e_log "SIG${signal%:*} with the web window $window: exit status $STATUS, private folder removed, ended in $ENDED_MS ms"
     done
 done
 
