@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end ostrik as Quit does once a web window has been opened, with the
-# window still open or closed again: with exit status 128 plus the signal's number, and with the
-# web engine's private folder removed by the time it has ended. A run ended by SIGKILL leaves its
-# folder behind; the first web window of the next run removes it. Nothing else is written.
+# window still open or closed again, and SIGINT sent to the whole process group as Ctrl+C in a
+# terminal does: with exit status 128 plus the signal's number, and with the web engine's private
+# folder removed by the time it has ended. A run ended by SIGKILL leaves its folder behind; the
+# first web window of the next run removes it. Nothing else is written.
 # usage: e2e_signals.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -18,25 +19,26 @@ engine_folders()
     find "$E2E_WORK/tmp" -mindepth 1 -maxdepth 1 -name 'Ostrik-*'
 }
 
-# open_web_window: starts ostrik, opens the web-site window and sets WEB to it and FOLDER to the
-# web engine's private folder, the only one there is. A shell that runs a script starts its
-# background jobs with SIGINT ignored (ostrik would keep it so): it is set back to its default.
+# open_web_window [ENV-CHANGE...]: starts ostrik (as e2e_launch_ostrik does), opens the web-site
+# window and sets WEB to it and FOLDER to the web engine's private folder, the only one there is.
+# A shell that runs a script starts its background jobs with SIGINT ignored (ostrik would keep it
+# so): it is set back to its default.
 open_web_window()
 {
-    e2e_launch_ostrik --default-signal=INT
+    e2e_launch_ostrik --default-signal=INT "$@"
     e2e_click 322 86
     WEB=$(e2e_wait_window 'Web Site' 30)
     FOLDER=$(engine_folders)
     [[ -n $FOLDER && $FOLDER != *$'\n'* ]] || e2e_fail "not one private folder of the engine: \"$FOLDER\""
 }
 
-# end_by SIGNAL: sends SIGNAL to ostrik and sets STATUS to its exit status once it has ended (60 s
+# end_by SIGNAL: sends SIGNAL (0: none, it was sent) to ostrik and sets STATUS to its exit status once it has ended (60 s
 # at most: the web engine's shutdown can be slow on a busy machine, see e2e_quit), and ENDED_MS to
 # the time that took, for the log.
 end_by()
 {
     local start=${EPOCHREALTIME/./}
-    kill -s "$1" "$OSTRIK_PID"
+    [[ $1 == 0 ]] || kill -s "$1" "$OSTRIK_PID"
     STATUS=0
     wait_child "$OSTRIK_PID" 60 || STATUS=$?
     ((STATUS != 124)) || e2e_fail "ostrik still runs 60 s after SIG$1"
@@ -58,6 +60,16 @@ for signal in TERM:143 INT:130 HUP:129; do
         e2e_log "SIG${signal%:*} with the web window $window: exit status $STATUS, private folder removed, ended in $ENDED_MS ms"
     done
 done
+
+# Ctrl+C in a terminal sends SIGINT to the whole process group, the web engine's processes too.
+open_web_window --default-signal=INT setsid
+group=$(ps -o pgid= -p "$OSTRIK_PID" | tr -d ' ')
+((group == OSTRIK_PID)) || e2e_fail "ostrik leads no process group of its own"
+kill -s INT -- "-$group"
+end_by 0
+[[ $STATUS == 130 ]] || e2e_fail "SIGINT to the process group: exit status $STATUS, expected 130"
+[[ ! -e $FOLDER ]] || e2e_fail "SIGINT to the process group left $FOLDER"
+e2e_log "SIGINT to the process group: exit status 130, private folder removed"
 
 # No handler runs on SIGKILL: the folder stays until the next run opens a web window.
 open_web_window
