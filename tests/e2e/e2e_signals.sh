@@ -3,7 +3,8 @@
 # window still open or closed again, and SIGINT sent to the whole process group as Ctrl+C in a
 # terminal does: with exit status 128 plus the signal's number, and with the web engine's private
 # folder removed by the time it has ended. A run ended by SIGKILL leaves its folder behind; the
-# first web window of the next run removes it. Nothing else is written.
+# first web window of the next run removes it. A TMPDIR that does not exist puts the folder in
+# /tmp. Nothing else is written.
 # usage: e2e_signals.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -84,5 +85,18 @@ e2e_click_in "$WEB" 600 770
 e2e_wait_gone "$WEB"
 
 e2e_quit
+
+# A TMPDIR that does not exist: the folder is made in the system's temporary folder, never
+# anywhere else, and removed as before.
+e2e_launch_ostrik --default-signal=INT TMPDIR="$E2E_WORK/missing"
+e2e_click 322 86
+e2e_wait_window 'Web Site' 30 >/dev/null
+lock=$(find "/proc/$OSTRIK_PID/fd" -lname '*/Ostrik-*/lock' -printf '%l\n')
+[[ $lock =~ ^/tmp/Ostrik-[A-Za-z0-9]{6}/lock$ ]] ||
+    e2e_fail "with TMPDIR missing, the private folder's lock is \"$lock\", expected in /tmp"
+end_by TERM
+[[ ! -e ${lock%/lock} ]] || e2e_fail "SIGTERM left ${lock%/lock}"
+e2e_log "with TMPDIR missing, the private folder was made in /tmp and removed"
+
 e2e_expect_nothing_written
 e2e_log "passed"
