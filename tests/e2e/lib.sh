@@ -119,9 +119,9 @@ e2e_launch_ostrik()
         env "${changes[@]}" "$OSTRIK" "$@" \
         >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
     OSTRIK_PID=$!
-    E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
-        head -n 1) || true
-    [[ -n $E2E_WID ]] || e2e_fail "no visible window titled \"Ostrik\" within 30 s"
+    # Searched again and again: one search with --sync has hung on a busy machine although the
+    # window was shown.
+    E2E_WID=$(e2e_wait_window Ostrik 30)
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
 }
 
