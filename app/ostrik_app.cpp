@@ -1,6 +1,7 @@
 #include "app/ostrik_app.h"
 
 #include "ostrik_version.h"
+#include "platform/termination_signals.h"
 
 #include <QStyle>
 #include <QThreadPool>
@@ -34,4 +35,6 @@ Ostrik::Ostrik(int &argc, char **argv)
         setStyle(style);
         setPalette(style->standardPalette());
     }
+    // A logout, `kill` or Ctrl+C ends the program as Quit does.
+    ostrik::endOnTerminationSignals();
 }

@@ -1,5 +1,6 @@
 #include "platform/outside_world.h"
 
+#include "platform/engine_home.h"
 #include "platform/html_view_factory.h"
 #include "platform/http_probe.h"
 
@@ -12,8 +13,10 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QUrl>
+
+#include <array>
+#include <utility>
 
 #include <unistd.h>
 
@@ -49,27 +52,46 @@ const QProcessEnvironment &startEnvironment()
 
 // The web engine's home: a private temporary folder, made when the engine is first
 // loaded and removed when the program ends.
-std::unique_ptr<QTemporaryDir> &engineHome()
+std::unique_ptr<EngineHome> &engineHome()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<EngineHome> folder;
     return folder;
 }
 
+QString engineHomePath()
+{
+    return QFile::decodeName(QByteArray::fromStdString(engineHome()->path()));
+}
+
+// Where the web engine and the libraries it uses put what they write, under its home.
+constexpr std::array<std::pair<const char *, const char *>, 6> kEngineFolders{{
+    {"HOME", ""},
+    {"XDG_CACHE_HOME", "/.cache"},
+    {"XDG_CONFIG_HOME", "/.config"},
+    {"XDG_DATA_HOME", "/.local/share"},
+    {"XDG_STATE_HOME", "/.local/state"},
+    {"TMPDIR", ""},
+}};
+
 // The web engine writes beside its profile, which keeps nothing: the graphics driver
 // caches the engine's shaders in the user's cache folder, and the network stack opens
-// a certificate database in $HOME/.pki. Neither can be turned off through the engine.
-// So the drivers' caches are turned off, and HOME is made the private folder, before
-// the first OpenGL context and before the engine is loaded. The engine reads HOME when
-// it first needs it, on threads of its own, so HOME stays so for the rest of the run;
-// only the browser is started with the user's own (see openInBrowser). False when no
-// private folder can be made: the engine is not loaded then.
+// a certificate database in $HOME/.pki, and short-lived files of its own in the XDG and
+// temporary folders. None can be turned off through the engine. So the drivers' caches
+// are turned off, and HOME, the XDG folders and TMPDIR are made the private folder, before
+// the first OpenGL context and before the engine is loaded. The engine reads them when
+// it first needs them, on threads of its own, so they stay so for the rest of the run;
+// only the browser is started with the user's own (see openInBrowser). Folders that
+// killed runs left are removed first. False when no private folder can be made: the
+// engine is not loaded then.
 bool giveTheEngineAHomeOfItsOwn()
 {
     if (engineHome())
         return true;
     startEnvironment();
-    auto folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid())
+    const std::string tempFolder = engineTempFolder();
+    removeLeftEngineHomes(tempFolder);
+    std::unique_ptr<EngineHome> folder = EngineHome::make(tempFolder);
+    if (!folder)
         return false;
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     qputenv("MESA_GLSL_CACHE_DISABLE", "true"); // older Mesa
@@ -79,7 +101,9 @@ bool giveTheEngineAHomeOfItsOwn()
         !home.isEmpty() && qEnvironmentVariableIsEmpty("XCURSOR_PATH"))
         qputenv("XCURSOR_PATH", home + "/.local/share/icons:" + home
                                     + "/.icons:/usr/share/icons:/usr/share/pixmaps");
-    qputenv("HOME", QFile::encodeName(folder->path()));
+    const QByteArray privateFolder = QByteArray::fromStdString(folder->path());
+    for (const auto &[variable, inside] : kEngineFolders)
+        qputenv(variable, privateFolder + inside);
     engineHome() = std::move(folder);
     return true;
 }
@@ -155,7 +179,7 @@ public:
     std::unique_ptr<HtmlView> createHtmlView(QWidget *parent) override
     {
         HtmlViewFactory *factory = htmlViewFactory();
-        return factory ? factory->createHtmlView(parent, engineHome()->path()) : nullptr;
+        return factory ? factory->createHtmlView(parent, engineHomePath()) : nullptr;
     }
 };
 

@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-dejavu-core
     desktop-file-utils appstream iproute2 util-linux clang-format locales weston qt6-wayland
-    openbox wmctrl
+    openbox wmctrl dbus-daemon inotify-tools
 )
 
 if ! command -v dpkg-query >/dev/null; then

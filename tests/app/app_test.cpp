@@ -2,8 +2,12 @@
 
 #include "app/ostrik_app.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -38,6 +42,38 @@ TEST(Ostrik, LaysOutLeftToRightWhateverTheOptions)
 
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(argc, 1) << "Qt did not take -reverse as its own option";
+}
+
+// TERM, INT and HUP end the program as Quit does, with the exit status a shell reports for
+// a program that signal ended, also while a modal window runs its own event loop. Without
+// this the signal ends the test program.
+TEST(Ostrik, EndsOnTerminationSignalsAsQuitDoes)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    struct Case
+    {
+        int signal;
+        bool modal;
+        int status;
+    };
+    for (const Case &c : {Case{SIGTERM, false, 143}, Case{SIGINT, false, 130},
+                          Case{SIGHUP, false, 129}, Case{SIGTERM, true, 143}}) {
+        int argc = 1;
+        char name[] = "ostrik";
+        char *argv[] = {name, nullptr};
+        Ostrik app(argc, argv);
+        bool innerEnded = false;
+        QTimer::singleShot(0, &app, [&] {
+            std::raise(c.signal);
+            if (c.modal) {
+                QEventLoop inner;
+                inner.exec();
+                innerEnded = true;
+            }
+        });
+        EXPECT_EQ(app.exec(), c.status) << "signal " << c.signal;
+        EXPECT_EQ(innerEnded, c.modal);
+    }
 }
 
 } // namespace

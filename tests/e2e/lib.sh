@@ -77,10 +77,28 @@ e2e_start_ostrik()
     e2e_launch_ostrik --
 }
 
-# e2e_start_xvfb: starts the private X server and exports DISPLAY.
+# e2e_start_xvfb: starts the private X server and a session bus, and exports DISPLAY.
 e2e_start_xvfb()
 {
     xvfb_start "$E2E_ARTIFACTS/$E2E_NAME.xvfb.log" || e2e_fail "Xvfb did not start"
+    e2e_start_session_bus
+}
+
+# e2e_start_session_bus: starts a private D-Bus session bus, as a desktop session has one, and
+# exports its address. Without one, libdbus starts a bus of its own for the program where
+# dbus-x11 is installed, which writes under HOME and outlives the program. The exit trap ends
+# it with the other helpers.
+e2e_start_session_bus()
+{
+    command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is not installed (run scripts/setup.sh)"
+    local address=$E2E_WORK/session-bus.address
+    : >"$address"
+    # shellcheck disable=SC2016 # $1 and $2 are the inner shell's arguments
+    e2e_start_helper dbus sh -c 'exec dbus-daemon --session --nofork --nopidfile \
+        --address="unix:path=$1" --print-address=3 3>"$2"' sh "$E2E_WORK/session-bus" "$address"
+    e2e_wait_for 15 "no session bus" test -s "$address"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # e2e_launch_ostrik [ENV-CHANGE...] [-- ARGUMENT...]: starts ostrik on the X server started
@@ -101,9 +119,9 @@ e2e_launch_ostrik()
         env "${changes[@]}" "$OSTRIK" "$@" \
         >"$E2E_ARTIFACTS/$E2E_NAME.ostrik.log" 2>&1 &
     OSTRIK_PID=$!
-    E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrik$' 2>/dev/null |
-        head -n 1) || true
-    [[ -n $E2E_WID ]] || e2e_fail "no visible window titled \"Ostrik\" within 30 s"
+    # Searched again and again: one search with --sync has hung on a busy machine although the
+    # window was shown.
+    E2E_WID=$(e2e_wait_window Ostrik 30)
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
 }
 
@@ -132,22 +150,50 @@ e2e_wait_for()
 
 # e2e_private_folders: call before e2e_start_ostrik. Points HOME and the XDG cache, data and
 # config folders at empty folders of the test's own, and the program's temporary folder too,
-# so that e2e_expect_nothing_written can tell what the program left anywhere.
+# and watches them from now on, so that e2e_expect_nothing_written can tell what the program
+# wrote anywhere, even if it removed it again.
 e2e_private_folders()
 {
     local folder
-    for folder in home cache data config tmp; do
+    for folder in home cache data config tmp watch-end; do
         mkdir -m 700 "$E2E_WORK/$folder"
     done
     export HOME=$E2E_WORK/home XDG_CACHE_HOME=$E2E_WORK/cache XDG_DATA_HOME=$E2E_WORK/data \
         XDG_CONFIG_HOME=$E2E_WORK/config
     E2E_OSTRIK_ENV+=(TMPDIR="$E2E_WORK/tmp")
+    command -v inotifywait >/dev/null || e2e_fail "inotifywait is not installed (run scripts/setup.sh)"
+    E2E_WRITES=$E2E_WORK/writes.log
+    : >"$E2E_WRITES"
+    e2e_start_helper inotify inotifywait --monitor --recursive --no-dereference --outfile \
+        "$E2E_WRITES" --format '%w%f %e' --event create,modify,attrib,moved_to,moved_from,delete \
+        "$E2E_WORK"/{home,cache,data,config,tmp,watch-end}
+    e2e_watch_mark start
 }
 
-# e2e_expect_nothing_written: the folders of e2e_private_folders are as empty as they were made.
+# e2e_watch_mark NAME: makes a file in the watched folder watch-end and waits until the watch
+# has reported it: every write before it has been reported too.
+e2e_watch_mark()
+{
+    e2e_wait_for 15 "the folders are not watched" e2e_watch_reported "$E2E_WORK/watch-end/$1"
+}
+
+# e2e_watch_reported FILE: touches FILE; true once the watch has reported it.
+e2e_watch_reported()
+{
+    touch "$1"
+    grep -qF "$1 " "$E2E_WRITES"
+}
+
+# e2e_expect_nothing_written: nothing was written to the folders of e2e_private_folders since
+# they were made, but for the web engine's private folder in the temporary folder, which is
+# gone now: they are as empty as they were made.
 e2e_expect_nothing_written()
 {
     local written
+    e2e_watch_mark end
+    written=$(sed -e "s|^$E2E_WORK/||" "$E2E_WRITES" |
+        grep -Ev '^(watch-end/|tmp/Ostrik-[A-Za-z0-9]{6}[/ ])' | head -n 50) || true
+    [[ -z $written ]] || e2e_fail "files were written during the run:"$'\n'"$written"
     written=$(cd "$E2E_WORK" && find home cache data config tmp -mindepth 1 | head -n 50)
     [[ -z $written ]] || e2e_fail "files were written:"$'\n'"$written"
     e2e_log "nothing was written to the home, XDG or temporary folders"

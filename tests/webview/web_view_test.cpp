@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -210,6 +211,18 @@ TEST_F(WebView, ShowsAPageInAProfileThatKeepsNothing)
     EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
     EXPECT_FALSE(profile->persistentStoragePath().startsWith(g_home))
         << profile->persistentStoragePath().toStdString();
+}
+
+// The engine and the libraries it loads write into its private folder, as HOME, the XDG
+// folders and the temporary folder; the browser gets the user's own (see e2e_windows).
+TEST_F(WebView, GivesTheEngineItsPrivateFolderForEverythingItWrites)
+{
+    const QString folder = view->page()->profile()->persistentStoragePath();
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    for (const char *variable :
+         {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "TMPDIR"})
+        EXPECT_TRUE(qEnvironmentVariable(variable).startsWith(folder))
+            << variable << "=" << qEnvironmentVariable(variable).toStdString();
 }
 
 // The certificate is checked (which opens the network stack's certificate store, see
