@@ -1,5 +1,6 @@
 #include "core/placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,15 @@ int centredOrigin(int available, int size)
 int centredOver(int origin, int size, int targetSize)
 {
     return truncateToInt((size * 0.5 + origin) - targetSize * 0.5);
+}
+
+int keptWithin(int origin, int size, int areaOrigin, int areaSize)
+{
+    // In 64 bits so that the area's far end cannot overflow.
+    const long long lastFit = static_cast<long long>(areaOrigin) + areaSize - size;
+    if (origin > lastFit)
+        origin = static_cast<int>(std::max<long long>(lastFit, areaOrigin));
+    return std::max(origin, areaOrigin);
 }
 
 } // namespace ostrik::core

@@ -49,12 +49,13 @@ void Principal::Salir_Pressed()
 // The target's own opening may have placed it already; this placement comes last.
 void Principal::ShowModalCentered(ostrik::WindowGetter target)
 {
-    const QRect main = instance()->geometry();
+    Principal *main = instance();
+    const QRect place = main->geometry();
     ostrik::ModalWindow *window = target();
-    window->setGeometry(ostrik::core::centredOver(main.x(), main.width(), window->width()),
-                        ostrik::core::centredOver(main.y(), main.height(), window->height()),
+    window->setGeometry(ostrik::core::centredOver(place.x(), place.width(), window->width()),
+                        ostrik::core::centredOver(place.y(), place.height(), window->height()),
                         window->width(), window->height());
-    window->showModal();
+    window->showModal(main);
 }
 
 void Principal::OpenSecondaryWindow(SecondaryWindow which)
@@ -66,7 +67,8 @@ void Principal::OpenSecondaryWindow(SecondaryWindow which)
 void Principal::Button6_Pressed()
 {
     if (ostrik::outsideWorld().probeHttpStatus(toQString(ProbeURL)) == kProbeSuccess)
-        ostrik::getWindow<UPDATE>()->showModal();
+        ostrik::getWindow<UPDATE>()->showModal(this);
     else
-        ostrik::services::messageBox(QStringLiteral("Error: La solicitud HTTP no fue exitosa."));
+        ostrik::services::messageBox(QStringLiteral("Error: La solicitud HTTP no fue exitosa."),
+                                     this);
 }

@@ -67,7 +67,7 @@ void flashFieldError(TextField &field, const QString &shown, const QString &mess
 {
     field.setTextColour(kFieldError);
     field.setText(shown);
-    services::messageBox(message);
+    services::messageBox(message, &field);
     field.setTextColour(kFieldText);
     field.setText(restored);
 }

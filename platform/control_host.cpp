@@ -96,6 +96,8 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+        // The press that makes a double click reaches the control as the double click alone.
+        case QEvent::MouseButtonDblClick:
             return deliver(*row, control, Event::MouseDown, mousePos(event));
         case QEvent::MouseButtonRelease:
             deliver(*row, control, Event::MouseUp, mousePos(event));

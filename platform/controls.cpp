@@ -104,13 +104,14 @@ struct TextReach
 };
 
 // The value made for `key`, made once. Shrunk texts bring fonts of many sizes, so a
-// table starts afresh when it grows.
+// table starts afresh when it grows: past a thousand entries, the texts of some eight
+// tempos, which keeps the memory it holds under a megabyte as new tempos come.
 template<typename Key, typename Value, typename Make>
 Value remembered(QHash<Key, Value> &known, const Key &key, Make make)
 {
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
-    if (known.size() > 4096)
+    if (known.size() > 1024)
         known.clear();
     return *known.insert(key, make());
 }

@@ -1,15 +1,21 @@
 #include "platform/services.h"
 
+#include "core/placement.h"
 #include "platform/outside_world.h"
+#include "platform/window_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <QWidget>
+
+#include <optional>
 
 namespace ostrik::services {
 
@@ -150,11 +156,82 @@ void hideTooltip()
     }
 }
 
-void messageBox(const QString &text)
+namespace {
+
+// Where a window of `size` inside a frame of `frame` stands centred over the window of
+// `owner`, frame and all moved back onto the screen that window is on where it would stick
+// out; in the middle of the main screen for no owner.
+QPoint placedOver(const QWidget *owner, QSize size, QMargins frame)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok);
-    box.exec();
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect over = owner ? owner->window()->geometry() : area;
+    const QPoint centred(core::centredOver(over.x(), over.width(), size.width()),
+                         core::centredOver(over.y(), over.height(), size.height()));
+    const QRect framed = QRect(centred, size).marginsAdded(frame);
+    return {core::keptWithin(framed.x(), framed.width(), area.x(), area.width()) + frame.left(),
+            core::keptWithin(framed.y(), framed.height(), area.y(), area.height()) + frame.top()};
+}
+
+// A message box that belongs to a window: it stands over it and is transient for it.
+class OwnedMessageBox final : public QMessageBox
+{
+public:
+    OwnedMessageBox()
+        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+                      QMessageBox::Ok)
+    {
+    }
+
+    void setOwnerWindow(const QWidget *owner)
+    {
+        m_owner = owner ? owner->window() : nullptr;
+        setOwner(*this, m_owner);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Here the box takes the size of its text and stands where Qt's rules put it.
+        QMessageBox::showEvent(event);
+        // The frame is known once the box has been shown.
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        setGeometry(QRect(placedOver(m_owner, size(), frame), size()));
+    }
+
+private:
+    QPointer<const QWidget> m_owner;
+};
+
+// The box every message reuses. Each new box would bring palettes of its own, under
+// which the style caches the pictures of its frame and button anew (about 18 KB a box,
+// kept until the style's cache is full); the kept box paints from what it cached first.
+QPointer<OwnedMessageBox> &keptBox()
+{
+    static QPointer<OwnedMessageBox> box;
+    return box;
+}
+
+void deleteKeptBox()
+{
+    delete keptBox();
+}
+
+} // namespace
+
+void messageBox(const QString &text, const QWidget *owner)
+{
+    QPointer<OwnedMessageBox> &kept = keptBox();
+    if (!kept) {
+        kept = new OwnedMessageBox;
+        qAddPostRoutine(&deleteKeptBox);
+    }
+    // A message asked for while the kept box is up gets a box of its own.
+    std::optional<OwnedMessageBox> another;
+    OwnedMessageBox *box = kept->isVisible() ? &another.emplace() : kept.data();
+    box->setText(text);
+    box->setOwnerWindow(owner);
+    box->exec();
 }
 
 void setClipboardText(const QString &text)
@@ -162,10 +239,10 @@ void setClipboardText(const QString &text)
     QApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
-void showUrl(const QString &url)
+void showUrl(const QString &url, const QWidget *owner)
 {
     if (!outsideWorld().openInBrowser(url))
-        messageBox(QStringLiteral("No web browser could be opened for %1").arg(url));
+        messageBox(QStringLiteral("No web browser could be opened for %1").arg(url), owner);
 }
 
 QSize mainScreenAvailableSize()

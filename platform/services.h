@@ -24,14 +24,16 @@ void hideTooltip();
 // Lets the tip that Qt shows for the control's own tooltip text pass the pointer too.
 void letOwnTooltipPassThePointer(QWidget *control);
 
-// A modal message box with one text and one button.
-void messageBox(const QString &text);
+// A modal message box with one text and one button, centred over the window that holds
+// `owner`, as far as that window's screen allows, and transient for that window. With no
+// owner it stands in the middle of the main screen.
+void messageBox(const QString &text, const QWidget *owner);
 
 void setClipboardText(const QString &text);
 
 // Opens an address in the default browser; when no browser can be opened, a message
-// box says so and names the address.
-void showUrl(const QString &url);
+// box over the window of `owner` says so and names the address.
+void showUrl(const QString &url, const QWidget *owner);
 
 QSize mainScreenAvailableSize();
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -115,6 +116,15 @@ private:
 };
 
 } // namespace
+
+void setOwner(QWidget &dialog, const QWidget *owner)
+{
+    QWindow *parent = owner ? owner->window()->windowHandle() : nullptr;
+    if (parent || dialog.windowHandle()) {
+        dialog.winId(); // the native window, which holds the transient parent
+        dialog.windowHandle()->setTransientParent(parent);
+    }
+}
 
 void keepFixedFrame(QWidget &window)
 {

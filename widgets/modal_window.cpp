@@ -24,7 +24,7 @@ CentredOpener &centredOpener()
 } // namespace
 
 ModalWindow::ModalWindow(const WindowFrame &frame, ControlTable table)
-    : ControlHost(nullptr, kFixedWindowFlags)
+    : ControlHost(nullptr, kFixedDialogFlags)
 {
     setWindowTitle(toQString(frame.title));
     setFixedSize(frame.width, frame.height);
@@ -35,12 +35,14 @@ ModalWindow::ModalWindow(const WindowFrame &frame, ControlTable table)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void ModalWindow::showModal()
+void ModalWindow::showModal(const QWidget *owner)
 {
     if (m_closed || m_modal)
         return;
     m_modal = true;
     setWindowModality(Qt::ApplicationModal);
+    m_owner = owner;
+    setOwner(*this, owner);
     QPointer<ModalWindow> self(this);
     QEventLoop loop;
     connect(this, &ModalWindow::closed, &loop, &QEventLoop::quit);
@@ -72,7 +74,7 @@ void showModalCentered(WindowGetter target)
     if (CentredOpener opener = centredOpener())
         opener(target);
     else
-        target()->showModal();
+        target()->showModal(nullptr);
 }
 
 void centreOnMainScreen(QWidget &window)

@@ -3,6 +3,8 @@
 #include "platform/control_host.h"
 #include "widgets/single_instance.h"
 
+#include <QPointer>
+
 #include <string_view>
 
 namespace ostrik {
@@ -17,16 +19,20 @@ struct WindowFrame
 };
 
 // A top-level window built from its control table in one step and shown modally
-// without a parent. Every way out (its buttons, Escape, the window manager) ends in
-// close(); the window is deleted only once the code that showed it has returned,
-// so that no handler of it, the one that closed it included, outlives it.
+// without a parent, transient for the window it belongs to. Every way out (its buttons,
+// Escape, the window manager) ends in close(); the window is deleted only once the code
+// that showed it has returned, so that no handler of it, the one that closed it included,
+// outlives it.
 class ModalWindow : public ControlHost
 {
     Q_OBJECT
 public:
-    // Shows the window modal to the whole application; returns once it is closed.
-    void showModal();
+    // Shows the window modal to the whole application, transient for the window that
+    // holds `owner`; returns once it is closed.
+    void showModal(const QWidget *owner);
     bool isClosed() const { return m_closed; }
+    // The window it was last shown for, while that exists.
+    const QWidget *owner() const { return m_owner; }
 
 signals:
     void closed();
@@ -38,6 +44,7 @@ protected:
 private:
     bool m_closed = false;
     bool m_modal = false;
+    QPointer<const QWidget> m_owner;
 };
 
 // How openers obtain a secondary window: the getter of its class.
@@ -49,9 +56,9 @@ ModalWindow *getWindow()
     return singleInstance<Window>();
 }
 
-// Shows a window modally over the centre of the main window. Only the main window
-// knows where it stands, so it registers how; until it has, the window is shown
-// where it stands.
+// Shows a window modally over the centre of the main window, transient for it. Only the
+// main window knows where it stands, so it registers how; until it has, the window is
+// shown where it stands, for no window.
 using CentredOpener = void (*)(WindowGetter target);
 void setCentredOpener(CentredOpener opener);
 void showModalCentered(WindowGetter target);

@@ -122,7 +122,7 @@ void WebPageWindow::ViewInBrowser_Pressed()
 {
     // The configured page, not whatever the viewer shows by now.
     close();
-    services::showUrl(address());
+    services::showUrl(address(), owner());
 }
 
 void WebPageWindow::Reload_Pressed()

@@ -71,5 +71,39 @@ const OverCase kOverCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CentredOver, test::rowsOf(kOverCases), test::CaseName());
 
+struct WithinCase
+{
+    const char *name;
+    int origin;
+    int size;
+    int areaOrigin;
+    int areaSize;
+    int expected;
+};
+
+using KeptWithin = test::TableTest<WithinCase>;
+
+TEST_P(KeptWithin, MovesAsLittleAsItTakes)
+{
+    const WithinCase &c = GetParam();
+    EXPECT_EQ(keptWithin(c.origin, c.size, c.areaOrigin, c.areaSize), c.expected);
+}
+
+const WithinCase kWithinCases[] = {
+    {"inside_stays", 400, 300, 0, 1920, 400},
+    {"touching_both_ends_stays", 0, 1920, 0, 1920, 0},
+    {"past_the_start", -250, 300, 0, 1920, 0},
+    {"past_the_end", 1800, 300, 0, 1920, 1620},
+    {"one_past_the_end", 1621, 300, 0, 1920, 1620},
+    {"area_elsewhere_start", 100, 300, 1920, 2800, 1920},
+    {"area_elsewhere_end", 4600, 300, 1920, 2800, 4420},
+    {"larger_than_area_starts_with_it", 500, 2500, 0, 2000, 0},
+    {"larger_than_area_from_before", -900, 2500, 24, 2000, 24},
+    {"area_at_the_far_end_no_overflow", INT_MAX - 10, 100, INT_MAX - 1000, 1000, INT_MAX - 100},
+    {"huge_window_no_overflow", INT_MIN, INT_MAX, 0, 100, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptWithin, test::rowsOf(kWithinCases), test::CaseName());
+
 } // namespace
 } // namespace ostrik::core

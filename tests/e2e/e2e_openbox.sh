@@ -4,11 +4,18 @@
 # still lands over the centre of the main window. Where the manager still offers a way, a
 # window made full screen comes back to its place and size, closing a secondary window from its
 # frame is like its "Close", and closing the main window ends the program with status 0.
-# Openbox offers to close and minimise every window whatever the window asks for.
+# Openbox offers to close and minimise every window whatever the window asks for. The secondary
+# windows and the message boxes are transient for the main window, so the manager keeps them
+# together: a web window minimised takes the main window with it, both come back together, and
+# once the web window is closed the main window takes input again.
 # usage: e2e_openbox.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=main_window.sh
+source "$(dirname "$0")/main_window.sh"
 
+# The web engine's sandbox cannot run as root, which the test machines are.
+export QTWEBENGINE_DISABLE_SANDBOX=1
 for tool in openbox wmctrl; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (run scripts/setup.sh)"
 done
@@ -48,6 +55,36 @@ net_state()
     timeout 10 xprop -id "$1" _NET_WM_STATE
 }
 
+# shown WID...: every window is mapped (not minimised).
+shown()
+{
+    local wid
+    for wid in "$@"; do
+        timeout 5 xwininfo -id "$wid" | grep -q 'IsViewable' || return 1
+    done
+}
+
+# minimised WID...: the manager has minimised every window.
+minimised()
+{
+    local wid
+    for wid in "$@"; do
+        [[ $(timeout 5 xprop -id "$wid" WM_STATE) == *"window state: Iconic"* ]] || return 1
+    done
+}
+
+# stacked_above UPPER LOWER: the manager stacks UPPER above LOWER.
+stacked_above()
+{
+    local order upper lower
+    order=$(timeout 5 xprop -root _NET_CLIENT_LIST_STACKING)
+    order=" ${order#*# }"
+    upper=$(printf '0x%x' "$1")
+    lower=$(printf '0x%x' "$2")
+    # Bottom first: " 0x1, 0x2, 0x3" holds " 0x1," before " 0x3,".
+    [[ "$order," == *" $lower,"*" $upper,"* ]]
+}
+
 expect_bare_frame "$E2E_WID"
 read -r mx my mw mh < <(e2e_geometry "$E2E_WID")
 [[ "$mw $mh" == "660 800" ]] || e2e_fail "the main window is $mw x $mh"
@@ -83,11 +120,45 @@ e2e_click_in "$again" 238 119
 e2e_wait_gone "$again"
 e2e_log "the about box closes from its frame as with Close"
 
-# The main window closed from its frame: the program ends with status 0.
+# A message box belongs to the main window.
+e2e_click "${TEMPO_FIELD[@]}"
+e2e_key ctrl+a
+e2e_type "0"
+e2e_key Return
+box=$(e2e_wait_window Ostrik 10 "$E2E_WID")
+expect_transient_for_main "$box"
+xdo windowfocus --sync "$box"
+xdo key Return
+e2e_wait_gone "$box"
+e2e_log "a message box is transient for the main window"
+
+# A web window minimised on its own takes the main window with it; brought back from the main
+# window, as from a task bar, both return, the web window above. Closed, it leaves the main
+# window taking input: About opens.
+e2e_click 322 86
+site=$(e2e_wait_window 'Web Site' 30)
+expect_transient_for_main "$site"
+xdo windowminimize "$site"
+e2e_wait_for 10 "minimising the web window left a window shown" minimised "$site" "$E2E_WID"
+timeout 10 wmctrl -i -a "$E2E_WID"
+e2e_wait_for 10 "the windows did not come back together" shown "$site" "$E2E_WID"
+e2e_wait_for 10 "the web window is not above the main window" stacked_above "$site" "$E2E_WID"
+e2e_screenshot e2e_openbox-restored root >/dev/null
+e2e_click_in "$site" 600 770
+e2e_wait_gone "$site"
+e2e_click 500 88
+about=$(e2e_wait_window 'About Ostrik' 15)
+expect_transient_for_main "$about"
+e2e_click_in "$about" 238 119
+e2e_wait_gone "$about"
+e2e_log "a minimised web window came back with the main window, which took input once it closed"
+
+# The main window closed from its frame: the program ends with status 0 (the web engine's own
+# shutdown has taken up to half a minute on two busy cores).
 timeout 10 wmctrl -i -c "$E2E_WID"
 status=0
-wait_child "$OSTRIK_PID" 5 || status=$?
-((status != 124)) || e2e_fail "ostrik still runs 5 s after its window was closed"
+wait_child "$OSTRIK_PID" 60 || status=$?
+((status != 124)) || e2e_fail "ostrik still runs 60 s after its window was closed"
 OSTRIK_PID=""
 ((status == 0)) || e2e_fail "ostrik ended with exit status $status after its window was closed"
 e2e_log "closing the main window ended ostrik with exit status 0"

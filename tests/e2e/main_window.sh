@@ -88,3 +88,14 @@ close_message()
     xdo key --delay 20 Return
     e2e_log "message box $box closed"
 }
+
+# expect_transient_for_main WID: the window manager is told that the window belongs to the main
+# window (WM_TRANSIENT_FOR).
+expect_transient_for_main()
+{
+    local property
+    property=$(timeout 10 xprop -id "$1" WM_TRANSIENT_FOR)
+    [[ $property == *"window id # "* ]] || e2e_fail "window $1 is transient for no window: $property"
+    (($(printf '%d' "${property##* }") == E2E_WID)) ||
+        e2e_fail "window $1 is transient for ${property##* }, not for the main window $E2E_WID"
+}

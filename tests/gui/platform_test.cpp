@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace ostrik;
@@ -144,6 +145,18 @@ TEST(ControlHost, BindsEventsInTableOrderAndRoutesThem)
     QTest::mouseClick(w.Go(), Qt::LeftButton);
     QTest::mousePress(w.Clickable(), Qt::LeftButton);
     EXPECT_EQ(w.received, (std::vector<QString>{"Go_Pressed", "Clickable_MouseDown"}));
+}
+
+// Qt hands a press that follows the last one closely, in time and place, to the widget as
+// a double click and not as a press.
+TEST(ControlHost, APressSoonAfterAnotherIsAPressToo)
+{
+    TestWindow w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
+                       w.Clickable()->mapTo(&w, QPoint(5, 5)));
+    EXPECT_EQ(std::count(w.received.begin(), w.received.end(), "Clickable_MouseDown"), 2);
 }
 
 TEST(TextField, LimitsWhatIsTypedButShowsProgramTextWhole)

@@ -62,15 +62,18 @@ TEST_F(SecondaryWindows, EachButtonOpensItsWindowModallyOverTheMainWindow)
     for (const Opener &o : kOpeners) {
         SCOPED_TRACE(o.button);
         QPointer<ModalWindow> shown;
-        const auto steps
-            = runModalSteps([&] { click(controlNamed(main, o.button)); }, {[&](ModalWindow *w) {
-                                shown = w;
-                                EXPECT_EQ(w->windowTitle(), o.title);
-                                EXPECT_EQ(w->geometry(), o.placed);
-                                EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
-                                EXPECT_EQ(w->parentWidget(), nullptr);
-                                click(controlNamed(w, o.closeButton));
-                            }});
+        const auto steps = runModalSteps(
+            [&] { click(controlNamed(main, o.button)); }, {[&](ModalWindow *w) {
+                shown = w;
+                EXPECT_EQ(w->windowTitle(), o.title);
+                EXPECT_EQ(w->geometry(), o.placed);
+                EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+                EXPECT_EQ(w->parentWidget(), nullptr);
+                // So that window managers keep it with the main window.
+                EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
+                EXPECT_EQ(w->windowType(), Qt::Dialog);
+                click(controlNamed(w, o.closeButton));
+            }});
         ASSERT_EQ(steps, 1u) << "no window opened";
         settleDeletions();
         EXPECT_TRUE(shown.isNull()) << "Close left the window alive";
@@ -133,18 +136,20 @@ TEST_F(SecondaryWindows, EscapeAndTheWindowManagersCloseEndTheWindowLikeClose)
 TEST_F(SecondaryWindows, AboutDonateClosesTheBoxAndOpensTheDonationWindowOverTheMainWindow)
 {
     QPointer<ModalWindow> about;
-    const auto steps = runModalSteps([&] { click(main->Button1()); },
-                                     {[&](ModalWindow *w) {
-                                          about = w;
-                                          click(static_cast<About *>(w)->Btn_Donate1());
-                                      },
-                                      [&](ModalWindow *w) {
-                                          EXPECT_EQ(w->windowTitle(), "Donate");
-                                          EXPECT_TRUE(about && about->isClosed());
-                                          EXPECT_TRUE(about && about->isHidden());
-                                          EXPECT_EQ(w->geometry(), main->geometry());
-                                          click(static_cast<Donate *>(w)->Button2());
-                                      }});
+    const auto steps
+        = runModalSteps([&] { click(main->Button1()); },
+                        {[&](ModalWindow *w) {
+                             about = w;
+                             click(static_cast<About *>(w)->Btn_Donate1());
+                         },
+                         [&](ModalWindow *w) {
+                             EXPECT_EQ(w->windowTitle(), "Donate");
+                             EXPECT_TRUE(about && about->isClosed());
+                             EXPECT_TRUE(about && about->isHidden());
+                             EXPECT_EQ(w->geometry(), main->geometry());
+                             EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
+                             click(static_cast<Donate *>(w)->Button2());
+                         }});
     ASSERT_EQ(steps, 2u);
     settleDeletions();
     EXPECT_TRUE(about.isNull());
@@ -273,11 +278,18 @@ TEST_F(SecondaryWindows, NoBrowserIsReportedWithTheAddress)
     world.browserOpens = false;
     EXPECT_EQ(messageFrom([&] { click(main->Label24()); }),
               "No web browser could be opened for " + kSite);
-    runModalSteps([&] { click(main->Button3()); }, {[&](ModalWindow *w) {
-                      const QString text
-                          = messageFrom([&] { click(static_cast<MiWeb *>(w)->Button5()); });
-                      EXPECT_EQ(text, "No web browser could be opened for " + kSiteHttps);
-                  }});
+    // The web window has closed by then: the box belongs to the main window.
+    const QWindow *boxOwner = nullptr;
+    runModalSteps(
+        [&] { click(main->Button3()); }, {[&](ModalWindow *w) {
+            const QString text = messageFrom(
+                [&] { click(static_cast<MiWeb *>(w)->Button5()); },
+                [&] {
+                    boxOwner = QApplication::activeModalWidget()->windowHandle()->transientParent();
+                });
+            EXPECT_EQ(text, "No web browser could be opened for " + kSiteHttps);
+        }});
+    EXPECT_EQ(boxOwner, main->windowHandle());
 }
 
 TEST_F(SecondaryWindows, WebWindowButtonsShowTheirTooltipsAndPointer)

@@ -34,6 +34,7 @@ TEST_F(UpdateCheck, StatusTwoHundredOpensTheNoticeWherever)
                             EXPECT_EQ(w->size(), QSize(600, 400));
                             EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
                             EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "the notice was placed";
+                            EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
                             QTest::mouseClick(static_cast<UPDATE *>(w)->Button1(), Qt::LeftButton);
                         }});
     EXPECT_EQ(steps, 1u);
