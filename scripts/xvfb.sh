@@ -39,8 +39,8 @@ stop_child()
 }
 
 # xvfb_start LOG [XVFB-ARGS...]: starts Xvfb with a 1920 x 1080 x 24 screen (or
-# $XVFB_SCREEN) on a display number it picks itself, exports DISPLAY and sets XVFB_PID. Fails if the server is not
-# ready within 15 s.
+# $XVFB_SCREEN) and a black root on a display number it picks itself, exports DISPLAY and sets
+# XVFB_PID. Fails if the server is not ready within 15 s.
 xvfb_start()
 {
     local log=$1
@@ -51,7 +51,10 @@ xvfb_start()
     }
     local numberfile
     numberfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp "$@" 3>"$numberfile" >"$log" 2>&1 &
+    # -noreset: the server keeps running as its last client leaves, so that the next one can
+    # connect at once; -br: a black root, which a window shows until it is first painted.
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp -noreset -br "$@" \
+        3>"$numberfile" >"$log" 2>&1 &
     XVFB_PID=$!
     local deadline=$((SECONDS + 15)) number=""
     while ((SECONDS < deadline)) && pid_running "$XVFB_PID"; do

@@ -50,8 +50,8 @@ cleanup()
 }
 trap cleanup EXIT
 
-# -br: a black root window, which an unpainted window shows through (see the frame probe).
-xvfb_start "$work/xvfb.log" -br
+# The root is black (xvfb_start), which an unpainted window shows through (see the frame probe).
+xvfb_start "$work/xvfb.log"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR

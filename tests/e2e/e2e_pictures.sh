@@ -14,10 +14,8 @@ cp -r "$PICTURES" "$program/resources"
 backdrop=$program/resources/FONDO.png
 OSTRIK=$program/ostrik
 
-# Each run on a server of its own: one server resets when its last client leaves, and could
-# refuse the next run while it does.
+e2e_start_xvfb
 for kind in fifo larger; do
-    e2e_start_xvfb
     rm -f "$backdrop"
     case $kind in
     fifo) mkfifo "$backdrop" ;;
@@ -33,6 +31,5 @@ for kind in fifo larger; do
     [[ "$r $g $b" != "255 0 255" ]] || e2e_fail "$kind: the larger backdrop is painted"
     e2e_log "$kind in place of the backdrop: the window shows without it (rgb($r,$g,$b) at its edge)"
     e2e_quit
-    xvfb_stop
 done
 e2e_log "passed"

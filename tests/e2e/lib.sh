@@ -122,7 +122,27 @@ e2e_launch_ostrik()
     # Searched again and again: one search with --sync has hung on a busy machine although the
     # window was shown.
     E2E_WID=$(e2e_wait_window Ostrik 30)
+    e2e_wait_painted
     e2e_log "ostrik runs as process $OSTRIK_PID, window $E2E_WID on display $DISPLAY"
+}
+
+# e2e_wait_painted: waits (30 s at most) until ostrik has painted its window. The window is
+# shown before it is painted, and until then it shows the server's black root (xvfb_start);
+# its left edge, backdrop or background, is never black once painted.
+e2e_wait_painted()
+{
+    local at
+    at=$(awk -v k="${E2E_SCALE:-1}" 'BEGIN { printf "%d %d", 2 * k, 300 * k }')
+    # shellcheck disable=SC2086 # two numbers
+    e2e_wait_for 30 "ostrik did not paint its window" e2e_painted_at $at
+}
+
+# e2e_painted_at X Y: true when the pixel at (X, Y) of the window E2E_WID is not black.
+e2e_painted_at()
+{
+    local shot=$E2E_WORK/painted.png
+    timeout 10 import -window "$E2E_WID" -crop "1x1+$1+$2" +repage "$shot" 2>/dev/null || return 1
+    [[ -n $(pixels "$shot" 0 0 1 1 | awk '$3 + $4 + $5 > 0') ]]
 }
 
 # e2e_start_helper NAME COMMAND...: starts COMMAND in the background (a window manager, a
@@ -238,7 +258,10 @@ e2e_geometry()
 e2e_click_in()
 {
     local k=${E2E_SCALE:-1}
-    xdo mousemove --window "$1" --sync $(($2 * k)) $(($3 * k)) click 1
+    # No --sync: it waits for the pointer to move and hangs where the pointer stands there
+    # already (a later run on the same server). The server takes the move and the click in
+    # the order they are sent, so the click lands where the pointer was moved to.
+    xdo mousemove --window "$1" $(($2 * k)) $(($3 * k)) click 1
 }
 
 # e2e_browser_stub: puts a stub xdg-open first on PATH, through which the program's requests
