@@ -487,6 +487,8 @@ inline constexpr std::array<Names, 8> kReverbValues{
 inline constexpr std::array<Names, 6> kPreDelayValues{"PreDelayVeryFast", "PreDelayFast1",
                                                       "PreDelayFast2",    "PreDelay_Half",
                                                       "PreDelay_Slow",    "PreDelay_VerySlow"};
+inline constexpr std::array<Names, 4> kHarmonicValues{"Armonico1", "Armonico2", "Armonico3",
+                                                      "Armonico4"};
 inline constexpr std::array<Names, 6> kEarlyValues{"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3",
                                                    "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"};
 // Each page of the note table in two columns: the longer notes and the shorter ones.
@@ -500,10 +502,10 @@ inline constexpr std::array<std::array<Names, 5>, 6> kNoteColumns{{
     {"SemiCor_MS_T", "Fusa_MS_T", "SemiFusa_MS_T", "Garra_MS_T", "Extra2_MS_T"},
 }};
 // clang-format on
-inline constexpr std::array<std::span<const Names>, 12> kSizeGroups{
-    kAttackValues,   kReleaseValues,  kHoldValues,     kReverbValues,
-    kPreDelayValues, kEarlyValues,    kNoteColumns[0], kNoteColumns[1],
-    kNoteColumns[2], kNoteColumns[3], kNoteColumns[4], kNoteColumns[5]};
+inline constexpr std::array<std::span<const Names>, 13> kSizeGroups{
+    kAttackValues,   kReleaseValues,  kHoldValues,     kReverbValues,   kPreDelayValues,
+    kEarlyValues,    kHarmonicValues, kNoteColumns[0], kNoteColumns[1], kNoteColumns[2],
+    kNoteColumns[3], kNoteColumns[4], kNoteColumns[5]};
 
 inline constexpr std::array<ostrik::ControlRow, 134> kControls
     = ostrik::withSizeGroups(kLaidOut, kSizeGroups);

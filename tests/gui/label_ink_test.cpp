@@ -330,14 +330,14 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
 }
 
 // The values of a group (a column of note lengths, the compressor's attacks, the reverb
-// rows, the pre-delays, the early reflections) are drawn at one size at every tempo,
+// rows, the pre-delays, the early reflections, the harmonics) are drawn at one size at every tempo,
 // in every note family and pre-delay mode, and never smaller than 9 points.
 constexpr qreal kSmallestValuePoints = 9.0;
 
 TEST_F(LabelInk, EachGroupOfValuesIsDrawnAtOneReadableSize)
 {
     const auto &groups = s_widest->groupSizes();
-    EXPECT_EQ(groups.size(), 12);
+    EXPECT_EQ(groups.size(), 13);
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
         SCOPED_TRACE(QStringLiteral("size group %1").arg(group.key()).toStdString());
         EXPECT_EQ(group->widestSpread, 0.0) << "mixed sizes at " << group->where.toStdString();
