@@ -20,15 +20,7 @@ fi
 
 # shellcheck source-path=SCRIPTDIR source=../scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
-work=$(mktemp -d)
-cleanup()
-{
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-xvfb_start "$work/xvfb.log"
-mkdir -m 700 "$work/runtime" "$work/home"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
+xvfb_session
+mkdir -m 700 "$XVFB_WORK/home"
+export HOME=$XVFB_WORK/home
 "$bench" "$@"

@@ -58,8 +58,8 @@ QPoint keptOnScreen(QPoint wanted, QSize size)
     if (!screen)
         return wanted;
     const QRect area = screen->geometry();
-    return {qBound(area.left(), wanted.x(), qMax(area.left(), area.right() + 1 - size.width())),
-            qBound(area.top(), wanted.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
+    return {core::keptWithin(wanted.x(), size.width(), area.x(), area.width()),
+            core::keptWithin(wanted.y(), size.height(), area.y(), area.height())};
 }
 
 // The tip stands where the pointer may go next (below the pointer is the next value of a
@@ -97,6 +97,16 @@ public:
     }
 };
 
+// Qt's showText, in a tip that passes the pointer. Qt reuses a tip that shows; one that
+// takes the pointer makes way for a new one.
+void showPassingTip(QPoint at, const QString &text, QWidget *control = nullptr)
+{
+    if (const QWidget *tip = shownTooltip(); tip && !passesThePointer(tip))
+        hideTooltip();
+    const TipsPassThePointer passing;
+    QToolTip::showText(at, text, control);
+}
+
 // Shows a control's own tooltip text where Qt would, in a tip that passes the pointer.
 class OwnTipsPassThePointer final : public QObject
 {
@@ -106,11 +116,7 @@ public:
         auto *control = qobject_cast<QWidget *>(watched);
         if (event->type() != QEvent::ToolTip || !control || control->toolTip().isEmpty())
             return false;
-        if (const QWidget *tip = shownTooltip(); tip && !passesThePointer(tip))
-            hideTooltip();
-        const TipsPassThePointer passing;
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), control->toolTip(),
-                           control);
+        showPassingTip(static_cast<QHelpEvent *>(event)->globalPos(), control->toolTip(), control);
         return true;
     }
 };
@@ -125,14 +131,7 @@ void letOwnTooltipPassThePointer(QWidget *control)
 
 void showTooltip(const QString &text, QPoint screenPos)
 {
-    // Qt reuses a tip that shows; one that Qt made for a control's own tooltip text takes
-    // the pointer, so it makes way for a new one.
-    if (const QWidget *tip = shownTooltip(); tip && !passesThePointer(tip))
-        hideTooltip();
-    {
-        const TipsPassThePointer passing;
-        QToolTip::showText(screenPos, text);
-    }
+    showPassingTip(screenPos, text);
     // Qt puts the tip a cursor's height and two pixels away from the position it is
     // given, and leaves a tip whose text is unchanged where it stands. The tip's top
     // left belongs at the position itself, also when it is shown again further on.

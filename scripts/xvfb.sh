@@ -74,6 +74,18 @@ xvfb_start()
     export DISPLAY=":${number//[^0-9]/}"
 }
 
+# xvfb_session: a temporary folder XVFB_WORK with a runtime folder of its own, the xcb
+# platform, and a private server started by xvfb_start with its log there; at exit the
+# server is ended and the folder removed.
+xvfb_session()
+{
+    XVFB_WORK=$(mktemp -d)
+    trap 'xvfb_stop; rm -rf "$XVFB_WORK"' EXIT
+    xvfb_start "$XVFB_WORK/xvfb.log" || return 1
+    mkdir -m 700 "$XVFB_WORK/runtime"
+    export XDG_RUNTIME_DIR=$XVFB_WORK/runtime QT_QPA_PLATFORM=xcb
+}
+
 # xvfb_stop: ends the server started by xvfb_start.
 xvfb_stop()
 {

@@ -42,18 +42,9 @@ done
     exit 2
 }
 
-work=$(mktemp -d)
-cleanup()
-{
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # The root is black (xvfb_start), which an unpainted window shows through (see the frame probe).
-xvfb_start "$work/xvfb.log"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+xvfb_session
+work=$XVFB_WORK
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 # measure NAME WINDOW-TITLE PROGRAM [ARGS...]: one run; appends "ms kB" to $work/NAME.txt

@@ -63,7 +63,6 @@ protected:
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
     }
 
-    static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
     // Puts the main window's inside (its frame aside) at `origin`.
     void placeMainWindow(QPoint origin) { main->setGeometry(QRect(origin, main->size())); }
 };

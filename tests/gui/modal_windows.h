@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,8 @@ protected:
         settleDeletions();
         EXPECT_EQ(secondaryWindowCount(), 0) << "the test left a secondary window behind";
     }
+
+    static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     Principal *main = nullptr;
     FakeOutsideWorld world;

@@ -38,8 +38,6 @@ protected:
             return;
         main->setGeometry(630, 125, Principal::kWidth, Principal::kHeight);
     }
-
-    static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 };
 
 struct Opener

@@ -4,7 +4,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 #include <array>
 #include <cstddef>
@@ -70,12 +69,6 @@ template<std::size_t N>
 consteval QPoint topLeftIn(const std::array<ostrik::ControlRow, N> &table, std::string_view name)
 {
     return detail::rectIn(table, name).topLeft();
-}
-
-template<std::size_t N>
-consteval QSize sizeIn(const std::array<ostrik::ControlRow, N> &table, std::string_view name)
-{
-    return detail::rectIn(table, name).size();
 }
 
 // A canvas whose picture is being drawn and the table it stands in: where the
