@@ -23,16 +23,6 @@ move_main_window()
     e2e_wait_for 10 "the main window did not move to $1, $2" at_place "$1" "$2"
 }
 
-# out_of_range_box: confirms tempo 0 in the field (which has the keyboard focus) and prints
-# the message box's window id once it shows.
-out_of_range_box()
-{
-    e2e_key ctrl+a
-    e2e_type "0"
-    e2e_key Return
-    e2e_wait_window Ostrik 10 "$E2E_WID"
-}
-
 # The main window at the top left of the screen: the box stands over its middle, far from the
 # screen's.
 move_main_window 0 0

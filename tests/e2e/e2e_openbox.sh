@@ -122,13 +122,9 @@ e2e_log "the about box closes from its frame as with Close"
 
 # A message box belongs to the main window.
 e2e_click "${TEMPO_FIELD[@]}"
-e2e_key ctrl+a
-e2e_type "0"
-e2e_key Return
-box=$(e2e_wait_window Ostrik 10 "$E2E_WID")
+box=$(out_of_range_box)
 expect_transient_for_main "$box"
-xdo windowfocus --sync "$box"
-xdo key Return
+close_message
 e2e_wait_gone "$box"
 e2e_log "a message box is transient for the main window"
 

@@ -33,9 +33,9 @@ open_web_window()
     [[ -n $FOLDER && $FOLDER != *$'\n'* ]] || e2e_fail "not one private folder of the engine: \"$FOLDER\""
 }
 
-# end_by SIGNAL: sends SIGNAL (0: none, it was sent) to ostrik and sets STATUS to its exit status once it has ended (60 s
-# at most: the web engine's shutdown can be slow on a busy machine, see e2e_quit), and ENDED_MS to
-# the time that took, for the log.
+# end_by SIGNAL: sends SIGNAL to ostrik (0: none, it was sent already) and sets STATUS to its
+# exit status once it has ended (60 s at most: the web engine's shutdown can be slow on a busy
+# machine, see e2e_quit), and ENDED_MS to the time that took, for the log.
 end_by()
 {
     local start=${EPOCHREALTIME/./}

@@ -78,6 +78,16 @@ expect_field()
     e2e_log "the tempo field holds \"$1\""
 }
 
+# out_of_range_box: confirms tempo 0 in the field (which has the keyboard focus) and prints
+# the message box's window id once it shows.
+out_of_range_box()
+{
+    e2e_key ctrl+a
+    e2e_type "0"
+    e2e_key Return
+    e2e_wait_window Ostrik 10 "$E2E_WID"
+}
+
 # close_message: waits (10 s at most) for a message box over the window and closes it with
 # Return.
 close_message()
