@@ -330,8 +330,8 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
 }
 
 // The values of a group (a column of note lengths, the compressor's attacks, the reverb
-// rows, the pre-delays, the early reflections, the harmonics) are drawn at one size at every tempo,
-// in every note family and pre-delay mode, and never smaller than 9 points.
+// rows, the pre-delays, the early reflections, the harmonics) are drawn at one size at
+// every tempo, in every note family and pre-delay mode, and never smaller than 9 points.
 constexpr qreal kSmallestValuePoints = 9.0;
 
 TEST_F(LabelInk, EachGroupOfValuesIsDrawnAtOneReadableSize)
