@@ -477,20 +477,21 @@ inline constexpr std::array<ostrik::ControlRow, 134> kLaidOut = {{
 // The values drawn at one size, group by group: the largest size at which every value
 // of the group shows whole.
 using Names = std::string_view;
-inline constexpr std::array<Names, 4> kAttackValues{"Ataque1", "Ataque2", "Ataque3", "Ataque4"};
-inline constexpr std::array<Names, 4> kReleaseValues{"Release1", "Release2", "Release3",
-                                                     "Release4"};
-inline constexpr std::array<Names, 4> kHoldValues{"Hold1", "Hold2", "Hold3", "Hold4"};
-inline constexpr std::array<Names, 8> kReverbValues{
-    "Redonda_Reverb_1", "Blanca_Reverb_1",   "Negra_Reverb_1", "Corchea_Reverb_1",
-    "VeryLongReverb_1", "Cuadrada_Reverb_1", "Sala_Reverb_2",  "Sala_Reverb_1"};
-inline constexpr std::array<Names, 6> kPreDelayValues{"PreDelayVeryFast", "PreDelayFast1",
-                                                      "PreDelayFast2",    "PreDelay_Half",
-                                                      "PreDelay_Slow",    "PreDelay_VerySlow"};
-inline constexpr std::array<Names, 4> kHarmonicValues{"Armonico1", "Armonico2", "Armonico3",
-                                                      "Armonico4"};
-inline constexpr std::array<Names, 6> kEarlyValues{"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3",
-                                                   "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"};
+inline constexpr auto kAttackValues
+    = std::to_array<Names>({"Ataque1", "Ataque2", "Ataque3", "Ataque4"});
+inline constexpr auto kReleaseValues
+    = std::to_array<Names>({"Release1", "Release2", "Release3", "Release4"});
+inline constexpr auto kHoldValues = std::to_array<Names>({"Hold1", "Hold2", "Hold3", "Hold4"});
+inline constexpr auto kReverbValues = std::to_array<Names>(
+    {"Redonda_Reverb_1", "Blanca_Reverb_1", "Negra_Reverb_1", "Corchea_Reverb_1",
+     "VeryLongReverb_1", "Cuadrada_Reverb_1", "Sala_Reverb_2", "Sala_Reverb_1"});
+inline constexpr auto kPreDelayValues
+    = std::to_array<Names>({"PreDelayVeryFast", "PreDelayFast1", "PreDelayFast2", "PreDelay_Half",
+                            "PreDelay_Slow", "PreDelay_VerySlow"});
+inline constexpr auto kHarmonicValues
+    = std::to_array<Names>({"Armonico1", "Armonico2", "Armonico3", "Armonico4"});
+inline constexpr auto kEarlyValues = std::to_array<Names>(
+    {"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3", "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"});
 // Each page of the note table in two columns: the longer notes and the shorter ones.
 // clang-format off
 inline constexpr std::array<std::array<Names, 5>, 6> kNoteColumns{{
@@ -502,10 +503,10 @@ inline constexpr std::array<std::array<Names, 5>, 6> kNoteColumns{{
     {"SemiCor_MS_T", "Fusa_MS_T", "SemiFusa_MS_T", "Garra_MS_T", "Extra2_MS_T"},
 }};
 // clang-format on
-inline constexpr std::array<std::span<const Names>, 13> kSizeGroups{
-    kAttackValues,   kReleaseValues,  kHoldValues,     kReverbValues,   kPreDelayValues,
-    kEarlyValues,    kHarmonicValues, kNoteColumns[0], kNoteColumns[1], kNoteColumns[2],
-    kNoteColumns[3], kNoteColumns[4], kNoteColumns[5]};
+inline constexpr auto kSizeGroups = std::to_array<std::span<const Names>>(
+    {kAttackValues, kReleaseValues, kHoldValues, kReverbValues, kPreDelayValues, kEarlyValues,
+     kHarmonicValues, kNoteColumns[0], kNoteColumns[1], kNoteColumns[2], kNoteColumns[3],
+     kNoteColumns[4], kNoteColumns[5]});
 
 inline constexpr std::array<ostrik::ControlRow, 134> kControls
     = ostrik::withSizeGroups(kLaidOut, kSizeGroups);
