@@ -82,7 +82,7 @@ void About::Button1_Pressed()
 void About::Btn_Donate1_Pressed()
 {
     close();
-    showModalCentered(&getWindow<Donate>);
+    showThroughMainWindow(&getWindow<Donate>);
 }
 
 const About::Events &About::events()
