@@ -6,7 +6,7 @@
 #include "panels/fondo_comp.h"
 #include "panels/frequencies.h"
 #include "panels/harmonics.h"
-#include "panels/reverb.h"
+#include "panels/parked_container.h"
 #include "platform/control_inventory.h"
 #include "platform/event_table.h"
 #include "widgets/modal_window.h"

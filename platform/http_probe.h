@@ -6,7 +6,9 @@
 #include <optional>
 
 // The reachability probe behind the update check: one blocking HTTP/1.0 GET over plain
-// TCP whose only result is the response's status code.
+// TCP whose only result is the response's status code. Not QTcpSocket: its signals need
+// the event loop, which this wait must not run, and its blocking waitForConnected() looks
+// the name up with no time-out.
 namespace ostrik {
 
 struct HttpProbeLimits

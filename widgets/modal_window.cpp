@@ -69,7 +69,7 @@ void setCentredOpener(CentredOpener opener)
     centredOpener() = opener;
 }
 
-void showModalCentered(WindowGetter target)
+void showThroughMainWindow(WindowGetter target)
 {
     if (CentredOpener opener = centredOpener())
         opener(target);

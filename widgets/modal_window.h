@@ -56,12 +56,13 @@ ModalWindow *getWindow()
     return singleInstance<Window>();
 }
 
-// Shows a window modally over the centre of the main window, transient for it. Only the
-// main window knows where it stands, so it registers how; until it has, the window is
-// shown where it stands, for no window.
+// How a window below the main window opens another over the main window's centre: only
+// the main window knows where it stands, so it registers its own opener, and this hands
+// the target to that opener. Until one is registered, the window is shown modally where
+// it stands, for no window.
 using CentredOpener = void (*)(WindowGetter target);
 void setCentredOpener(CentredOpener opener);
-void showModalCentered(WindowGetter target);
+void showThroughMainWindow(WindowGetter target);
 
 // Centres a window on the main screen's available area.
 void centreOnMainScreen(QWidget &window);

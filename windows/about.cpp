@@ -82,7 +82,7 @@ void About::Button1_Pressed()
 void About::Btn_Donate1_Pressed()
 {
     close();
-    showModalCentered(&getWindow<Donate>);
+    showThroughMainWindow(&getWindow<Donate>);
 }
 
 const About::Events &About::events()
@@ -93,11 +93,11 @@ const About::Events &About::events()
         Events::on<&About::Button1_Pressed>(H::Close, Pressed),
         Events::on<&showPointingHand>(H::Close, MouseMove),
         Events::on<&showStandardPointer>(H::Close, MouseExit),
-        Events::on<&openMakerSite>(H::Logo, MouseDown), // SiteLink_MouseDown
+        Events::on<&openMakerSite>(H::Logo, MouseDown),
         Events::on<&showPointingHand>(H::Logo, MouseMove),
-        Events::on<&showMakerMessage>(H::MakerLabel, MouseDown), // Label1_MouseDown
-        Events::on<&showProductMessage>(H::InfoLabel, MouseDown), // InfoLabel_MouseDown
-        Events::on<&openMakerSite>(H::SiteLabel, MouseDown), // SiteLink_MouseDown
+        Events::on<&showMakerMessage>(H::MakerLabel, MouseDown),
+        Events::on<&showProductMessage>(H::InfoLabel, MouseDown),
+        Events::on<&openMakerSite>(H::SiteLabel, MouseDown),
         Events::on<&showPointingHand>(H::SiteLabel, MouseMove),
         Events::on<&showStandardPointer>(H::SiteLabel, MouseEnter),
         Events::on<&showStandardPointer>(H::SiteLabel, MouseExit),

@@ -1,4 +1,4 @@
-#include "panels/reverb.h"
+#include "panels/parked_container.h"
 
 #include <array>
 

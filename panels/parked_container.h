@@ -5,7 +5,10 @@
 
 #define OSTRIK_REVERB_CONTROLS(X) X(Canvas1, ostrik::Canvas)
 
-// A blank background container parked outside the main window.
+// The blank container that the main window parks outside its visible area (Reverb1):
+// one empty canvas that draws nothing and handles no event. It has no part in the
+// reverb page (whose background is the main window's canvas FondoReverb_A) nor in
+// its calculator.
 class Reverb : public ostrik::Container<Reverb>
 {
     Q_OBJECT
