@@ -19,10 +19,31 @@ namespace {
 using namespace ostrik::program_info;
 using ostrik::toQString;
 
-// In the order of SecondaryWindow.
-constexpr std::array<ostrik::WindowGetter, 4> kSecondaryWindows{
-    &ostrik::getWindow<About>, &ostrik::getWindow<Youtube>, &ostrik::getWindow<MiWeb>,
-    &ostrik::getWindow<Donate>};
+struct WindowOpener
+{
+    SecondaryWindow window;
+    ostrik::WindowGetter getter;
+};
+
+// The getter of each secondary window, in the order of SecondaryWindow.
+constexpr auto kSecondaryWindows = std::to_array<WindowOpener>({
+    {SecondaryWindow::About, &ostrik::getWindow<About>},
+    {SecondaryWindow::Youtube, &ostrik::getWindow<Youtube>},
+    {SecondaryWindow::MiWeb, &ostrik::getWindow<MiWeb>},
+    {SecondaryWindow::Donate, &ostrik::getWindow<Donate>},
+});
+
+constexpr bool inEnumOrder()
+{
+    for (std::size_t i = 0; i < kSecondaryWindows.size(); ++i)
+        if (kSecondaryWindows[i].window != SecondaryWindow(i))
+            return false;
+    return true;
+}
+
+static_assert(kSecondaryWindows.size() == std::size_t(SecondaryWindow::Count),
+              "kSecondaryWindows needs one getter for each SecondaryWindow (principal_handlers.h)");
+static_assert(inEnumOrder(), "kSecondaryWindows lists the windows in the order of SecondaryWindow");
 
 constexpr int kProbeSuccess = 200;
 
@@ -60,7 +81,7 @@ void Principal::ShowModalCentered(ostrik::WindowGetter target)
 
 void Principal::OpenSecondaryWindow(SecondaryWindow which)
 {
-    ShowModalCentered(kSecondaryWindows[std::size_t(which)]);
+    ShowModalCentered(kSecondaryWindows[std::size_t(which)].getter);
 }
 
 // Blocks until the probe has its answer: the probe bounds the wait itself.

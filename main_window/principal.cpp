@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace ostrik;
 using ostrik::core::Currency;
 
@@ -103,11 +105,11 @@ void Principal::Layout()
 
 void Principal::CreateControls()
 {
-    int begin = 0;
-    for (int end : principal_layout::kCreationSteps) {
-        createControls(principal_layout::kTable, begin, end);
-        begin = end;
-    }
+    using principal_layout::kCreationStep;
+    const std::size_t rows = principal_layout::kControls.size();
+    for (std::size_t begin = 0; begin < rows; begin += kCreationStep)
+        createControls(principal_layout::kTable, int(begin),
+                       int(std::min(begin + kCreationStep, rows)));
     settleFocusOrder();
 }
 

@@ -21,5 +21,6 @@ enum class PrincipalHandler : int {
     Count
 };
 
-// The secondary windows that the main window's buttons open.
-enum class SecondaryWindow : int { About, Youtube, MiWeb, Donate };
+// The secondary windows that the main window's buttons open. Each has its getter in
+// kSecondaryWindows (navigation.cpp); Count stays last.
+enum class SecondaryWindow : int { About, Youtube, MiWeb, Donate, Count };

@@ -11,7 +11,7 @@
 // far enough right for the row bands to hold the units after the right-hand values.
 namespace fondo_comp_layout {
 
-inline constexpr std::array<ostrik::ControlRow, 1> kControls = {{
+inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
     {.name = "Canvas1",
      .kind = ostrik::ControlKind::Canvas,
      .left = 2,
@@ -19,7 +19,7 @@ inline constexpr std::array<ostrik::ControlRow, 1> kControls = {{
      .width = 417,
      .height = 294,
      .picture = ostrik::PictureId::FondoTABComp},
-}};
+});
 OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FONDOCOMP_CONTROLS);
 
 inline constexpr auto kTable = ostrik::resolve(kControls);

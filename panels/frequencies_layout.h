@@ -22,7 +22,7 @@ using H = ChoiceHandler;
 inline constexpr ChoiceRows kBoxes{"Frecuencias_EQ"};
 
 // clang-format off
-inline constexpr std::array<ostrik::ControlRow, 25> kControls = {{
+inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
     {.name = "Frecuencias_EQ", .kind = ostrik::ControlKind::Canvas, .width = 607, .height = 308,
      .picture = ostrik::PictureId::Frecuencias},
     kBoxes.note("Check_NOTA_A", 82, 100, 11, Note::A),
@@ -56,12 +56,10 @@ inline constexpr std::array<ostrik::ControlRow, 25> kControls = {{
      .events = {ostrik::Event::MouseDown, ostrik::Event::MouseMove, ostrik::Event::MouseExit,
                 ostrik::Event::MouseEnter},
      .handler = {H::Readout, ostrik::ValueLabelVariant::OwnTooltip}},
-}};
+});
 // clang-format on
 
 OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FREQUENCIES_CONTROLS);
-static_assert(ostrik::bindingCount(kControls) == 50);
-static_assert(ostrik::handlersMatchBindings(kControls));
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 

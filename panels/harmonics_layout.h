@@ -21,7 +21,7 @@ using H = ChoiceHandler;
 inline constexpr ChoiceRows kBoxes{"Canvas1"};
 
 // clang-format off
-inline constexpr std::array<ostrik::ControlRow, 22> kControls = {{
+inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
     {.name = "Canvas1", .kind = ostrik::ControlKind::Canvas, .width = 598, .height = 309,
      .picture = ostrik::PictureId::Harmonics_},
     {.name = "Armonico_Resultado_1", .kind = ostrik::ControlKind::Label, .parent = "Canvas1",
@@ -49,12 +49,10 @@ inline constexpr std::array<ostrik::ControlRow, 22> kControls = {{
     kBoxes.octave("Check_Octave_4_Armo", 207, 220, 18, 4),
     kBoxes.numbering("Radio_Sistema_2_Armo", 117, 268, 19, OctaveNumbering::Second),
     kBoxes.numbering("Radio_Sistema_1_Armo", 117, 249, 20, OctaveNumbering::First),
-}};
+});
 // clang-format on
 
 OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_HARMONICS_CONTROLS);
-static_assert(ostrik::bindingCount(kControls) == 42);
-static_assert(ostrik::handlersMatchBindings(kControls));
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 

@@ -54,30 +54,6 @@ const QFont &fontFor(const FontStyle &style)
 
 } // namespace
 
-std::string_view eventName(Event event)
-{
-    switch (event) {
-    case Event::MouseDown:
-        return "MouseDown";
-    case Event::MouseUp:
-        return "MouseUp";
-    case Event::MouseMove:
-        return "MouseMove";
-    case Event::MouseEnter:
-        return "MouseEnter";
-    case Event::MouseExit:
-        return "MouseExit";
-    case Event::Pressed:
-        return "Pressed";
-    }
-    return {};
-}
-
-QString Binding::handlerName() const
-{
-    return control + u'_' + toQString(eventName(event));
-}
-
 // Turns Qt's input events on bound controls into the host's events.
 class EventRelay : public QObject
 {
@@ -319,22 +295,14 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
 
 void ControlHost::bindEvents(const ControlRow &row, QWidget *control)
 {
-    if (row.events.size() == 0)
-        return;
-    const QString name = control->objectName();
-    bool watchMouse = false;
-    for (Event e : row.events) {
-        m_bindings.push_back({name, e});
-        if (e == Event::Pressed) {
-            auto *button = qobject_cast<QAbstractButton *>(control);
-            connect(button, &QAbstractButton::clicked, this, [this, &row, button] {
-                handleEvent(ControlEvent{row, button, Event::Pressed, {}});
-            });
-        } else {
-            watchMouse = true;
-        }
+    if (row.events.contains(Event::Pressed)) {
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        connect(button, &QAbstractButton::clicked, this, [this, &row, button] {
+            handleEvent(ControlEvent{row, button, Event::Pressed, {}});
+        });
     }
-    if (watchMouse) {
+    // Every other event comes from the mouse, through the relay.
+    if (!row.events.without(Event::Pressed).empty()) {
         control->setMouseTracking(true);
         control->installEventFilter(m_relay);
     }

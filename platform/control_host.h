@@ -13,14 +13,6 @@
 
 namespace ostrik {
 
-// One event binding made while a window was built.
-struct Binding
-{
-    QString control;
-    Event event;
-    QString handlerName() const; // control and event joined by an underscore
-};
-
 // A bound event as it reaches its host: the control's row, the control that raised
 // it, and for the mouse events the pointer position within that control.
 struct ControlEvent
@@ -54,8 +46,6 @@ public:
     // The controls in creation order, and their names.
     const std::vector<QWidget *> &controls() const { return m_controls; }
     std::vector<QString> controlNames() const;
-    // The bindings in the order they were made.
-    const std::vector<Binding> &bindings() const { return m_bindings; }
     // The laid-out row a control was built from.
     const ControlRow *rowOf(const QWidget *control) const;
 
@@ -104,7 +94,6 @@ private:
 
     std::vector<QWidget *> m_controls;
     QHash<const QWidget *, const ControlRow *> m_rows;
-    std::vector<Binding> m_bindings;
     std::vector<std::unique_ptr<LabelSizeGroup>> m_sizeGroups; // by group number - 1
     EventRelay *m_relay;
 };

@@ -34,34 +34,31 @@ enum class Event : std::uint8_t { MouseDown, MouseUp, MouseMove, MouseEnter, Mou
 
 inline constexpr int kEventCount = 6;
 
-std::string_view eventName(Event event);
-
-// The events bound on one control, in binding order.
-class EventList
+// The events a control reacts to. Each event of a control runs one handler and
+// nothing else, so the set has no order.
+class EventSet
 {
 public:
-    constexpr EventList() = default;
-    constexpr EventList(std::initializer_list<Event> events)
+    constexpr EventSet() = default;
+    constexpr EventSet(std::initializer_list<Event> events)
     {
         for (Event e : events)
-            m_events[m_count++] = e;
+            m_bits |= bit(e);
     }
-    constexpr const Event *begin() const { return m_events.data(); }
-    constexpr const Event *end() const { return m_events.data() + m_count; }
-    constexpr int size() const { return m_count; }
-    constexpr bool contains(Event e) const { return position(e) >= 0; }
-    // Where an event stands in the binding order; -1 when it is not bound.
-    constexpr int position(Event e) const
+    constexpr bool contains(Event e) const { return (m_bits & bit(e)) != 0; }
+    constexpr bool empty() const { return m_bits == 0; }
+    constexpr EventSet without(Event e) const
     {
-        for (int i = 0; i < m_count; ++i)
-            if (m_events[std::size_t(i)] == e)
-                return i;
-        return -1;
+        EventSet rest = *this;
+        rest.m_bits &= std::uint8_t(~bit(e));
+        return rest;
     }
+    constexpr bool operator==(const EventSet &) const = default;
 
 private:
-    std::array<Event, kEventCount> m_events{};
-    int m_count = 0;
+    static constexpr std::uint8_t bit(Event e) { return std::uint8_t(1u << unsigned(e)); }
+
+    std::uint8_t m_bits = 0;
 };
 
 struct FontStyle
@@ -132,7 +129,7 @@ struct ControlRow
     int maxTyped = 0; // text field: most characters the user may type; 0: no limit
     int pageCount = 0; // page panel
     ContainerFactory container = nullptr;
-    EventList events{};
+    EventSet events{};
     HandlerRef handler{};
 };
 
@@ -165,26 +162,6 @@ constexpr int indexOf(const std::array<ControlRow, N> &table, std::string_view n
     return -1;
 }
 
-// How many events the controls of a table bind, in all.
-template<std::size_t N>
-constexpr int bindingCount(const std::array<ControlRow, N> &table)
-{
-    int count = 0;
-    for (const ControlRow &row : table)
-        count += row.events.size();
-    return count;
-}
-
-// Whether every control names a handler family exactly when it binds events.
-template<std::size_t N>
-constexpr bool handlersMatchBindings(const std::array<ControlRow, N> &table)
-{
-    for (const ControlRow &row : table)
-        if ((row.events.size() > 0) != (row.handler.family != 0))
-            return false;
-    return true;
-}
-
 // The table with every label named in groups[i] put in size group i + 1: the labels of
 // a group are drawn at one size. A name the table lacks fails the build.
 template<std::size_t N, std::size_t G>
@@ -203,7 +180,8 @@ withSizeGroups(std::array<ControlRow, N> table,
 }
 
 // Resolves every row's parent. A parent that is missing, or that comes after its
-// child, fails the build, and so does a picture box of another size than its picture.
+// child, fails the build, and so do a picture box of another size than its picture and
+// a control that binds events without a handler family or names one without events.
 template<std::size_t N>
 consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
 {
@@ -215,6 +193,8 @@ consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
             throw "a control's parent must be created before it";
         if (row.events.contains(Event::Pressed) && row.kind != ControlKind::PushButton)
             throw "only a push button can be pressed";
+        if (row.events.empty() != (row.handler.family == 0))
+            throw "a control names a handler family exactly when it binds events";
         if (row.picture != PictureId::None
             && (row.width != laidOutSize(row.picture).width()
                 || row.height != laidOutSize(row.picture).height()))

@@ -39,7 +39,7 @@ struct ValueLabelFields
     int textInset = 0;
     int tabIndex = 0;
     bool tabStop = true;
-    EventList events{};
+    EventSet events{};
     ValueLabelVariant variant = ValueLabelVariant::TooltipOnEnter;
 };
 

@@ -17,7 +17,7 @@ using H = AboutHandler;
 using enum Event;
 
 // clang-format off
-constexpr std::array<ControlRow, 11> kControls = {{
+constexpr auto kControls = std::to_array<ControlRow>({
     // An invisible zone under the logo's corner, the copyright and the address:
     // both its colours let nothing through.
     {.name = "Rectangle1", .kind = ControlKind::Rectangle, .left = 41, .top = 75, .width = 197,
@@ -55,7 +55,7 @@ constexpr std::array<ControlRow, 11> kControls = {{
     {.name = "Btn_Donate1", .kind = ControlKind::PushButton, .left = 326, .top = 75, .width = 80,
      .height = 20, .text = "Donate", .tabIndex = 12, .events = {Pressed, MouseMove},
      .handler = H::Donate},
-}};
+});
 // clang-format on
 OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_ABOUT_CONTROLS);
 constexpr auto kTable = resolve(kControls);

@@ -12,7 +12,7 @@ using H = UpdateHandler;
 using enum Event;
 
 // clang-format off
-constexpr std::array<ControlRow, 4> kControls = {{
+constexpr auto kControls = std::to_array<ControlRow>({
     {.name = "Button1", .kind = ControlKind::PushButton, .left = 500, .top = 360, .width = 80,
      .height = 20, .text = "Close", .tabIndex = 0, .events = {Pressed}, .handler = H::Close},
     {.name = "VersionActual", .kind = ControlKind::Label, .left = 265, .top = 27, .width = 39,
@@ -24,7 +24,7 @@ constexpr std::array<ControlRow, 4> kControls = {{
     {.name = "BTN_DescargaUPDATE", .kind = ControlKind::PushButton, .left = 303, .top = 59,
      .width = 80, .height = 20, .text = "Descarga", .font = {.bold = true}, .tabIndex = 6,
      .visible = false},
-}};
+});
 // clang-format on
 OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_UPDATE_CONTROLS);
 constexpr auto kTable = resolve(kControls);

@@ -16,7 +16,7 @@ using enum Event;
 
 constexpr int kWidth = 660;
 constexpr int kHeight = 800;
-constexpr EventList kButtonEvents{Pressed, MouseMove, MouseExit};
+constexpr EventSet kButtonEvents{Pressed, MouseMove, MouseExit};
 
 // The family's controls stand in the same places in every window; the windows
 // differ in their names, order, tab order and tooltips.
@@ -54,14 +54,14 @@ constexpr ControlRow reloadRow(std::string_view name, int tabIndex)
             .events = kButtonEvents, .handler = H::Reload};
 }
 
-constexpr std::array<ControlRow, 4> kYoutube = {{
+constexpr auto kYoutube = std::to_array<ControlRow>({
     viewerRow("Video1"),
     closeRow("Button2", 1),
     separatorRow("Separator1", 2),
     browserRow("Button4", 3),
-}};
+});
 
-constexpr std::array<ControlRow, 6> kDonate = {{
+constexpr auto kDonate = std::to_array<ControlRow>({
     viewerRow("Video1"),
     closeRow("Button2", 1),
     separatorRow("Separator1", 2),
@@ -69,15 +69,15 @@ constexpr std::array<ControlRow, 6> kDonate = {{
     {.name = "Canvas1", .kind = ControlKind::Canvas, .left = 138, .top = 749, .width = 34,
      .height = 28, .picture = PictureId::mouse, .tabIndex = 4, .visible = false},
     reloadRow("Reload1", 5),
-}};
+});
 
-constexpr std::array<ControlRow, 5> kMiWeb = {{
+constexpr auto kMiWeb = std::to_array<ControlRow>({
     closeRow("Button2", 1, "Close window"),
     separatorRow("Separator1", 2),
     browserRow("Button5", 3, "Open in browser"),
     reloadRow("Reload", 4),
     viewerRow("Video1"),
-}};
+});
 // clang-format on
 
 OSTRIK_CHECK_INVENTORY(kYoutube, OSTRIK_YOUTUBE_CONTROLS);

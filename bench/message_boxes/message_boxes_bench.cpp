@@ -172,7 +172,7 @@ std::vector<QWidget *> reachableControls(Principal *main)
     for (ostrik::ControlHost *host : main->findChildren<ostrik::ControlHost *>()) {
         for (QWidget *control : host->controls()) {
             const ostrik::ControlRow *row = host->rowOf(control);
-            if (!row || row->events.size() == 0)
+            if (!row || row->events.empty())
                 continue;
             controls.push_back(control);
         }

@@ -1,8 +1,9 @@
 // Both panels as built, compared with hand-kept tables of their controls: names in
 // creation order, class, parent, place in the panel's coordinates and the events
-// each binds, in binding order. The tables are kept apart from the panels' own
+// each reacts to. The tables are kept apart from the panels' own
 // control tables on purpose, so that a slip in one shows as a difference.
 
+#include "event_names.h"
 #include "golden_layout.h"
 #include "panels/frequencies.h"
 #include "panels/harmonics.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -24,10 +24,11 @@ struct GoldenControl
     int top;
     int width;
     int height;
-    std::vector<const char *> events;
+    ostrik::EventSet events;
 };
 
-const std::vector<const char *> kBox{"MouseDown", "MouseMove"};
+using enum ostrik::Event;
+constexpr ostrik::EventSet kBox{MouseDown, MouseMove};
 
 // clang-format off
 const std::vector<GoldenControl> kFrequencies = {
@@ -55,12 +56,12 @@ const std::vector<GoldenControl> kFrequencies = {
     {"Check_Octave_8", false, 471, 210, 16, 17, kBox},
     {"Radio_Sistema_1", false, 269, 252, 16, 17, kBox},
     {"Radio_Sistema_2", false, 269, 271, 16, 17, kBox},
-    {"FRECUENCIA_NOTA", true, 412, 257, 117, 20, {"MouseDown", "MouseMove", "MouseExit", "MouseEnter"}},
+    {"FRECUENCIA_NOTA", true, 412, 257, 117, 20, {MouseDown, MouseMove, MouseEnter, MouseExit}},
 };
 
 const std::vector<GoldenControl> kHarmonics = {
     {"Canvas1", false, 0, 0, 598, 309, {}},
-    {"Armonico_Resultado_1", true, 389, 184, 28, 20, {"MouseMove", "MouseExit"}},
+    {"Armonico_Resultado_1", true, 389, 184, 28, 20, {MouseMove, MouseExit}},
     {"Check_NOTA_A_Armo", false, 46, 100, 16, 17, kBox},
     {"Check_Octave_5_Armo", false, 207, 247, 16, 17, kBox},
     {"Check_NOTA_AS_Armo", false, 116, 99, 16, 17, kBox},
@@ -84,8 +85,7 @@ const std::vector<GoldenControl> kHarmonics = {
 };
 // clang-format on
 
-void expectLayout(const ostrik::ControlHost &panel, const std::vector<GoldenControl> &table,
-                  std::size_t bindingCount)
+void expectLayout(const ostrik::ControlHost &panel, const std::vector<GoldenControl> &table)
 {
     EXPECT_EQ(panel.size(), QSize(598, 309));
     // A panel is built visible: it is not hidden by itself (a widget without a parent
@@ -100,10 +100,6 @@ void expectLayout(const ostrik::ControlHost &panel, const std::vector<GoldenCont
     golden::expectControls(panel, rows);
 
     const QWidget *background = panel.controls().front();
-    std::vector<std::string> bindings;
-    for (const ostrik::Binding &b : panel.bindings())
-        bindings.push_back(b.handlerName().toStdString());
-    std::vector<std::string> expectedBindings;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const GoldenControl &row = table[i];
         SCOPED_TRACE(row.name);
@@ -112,23 +108,20 @@ void expectLayout(const ostrik::ControlHost &panel, const std::vector<GoldenCont
         EXPECT_EQ(control->inherits("ostrik::Canvas"), !row.label);
         // Every control but the background lies on it.
         EXPECT_EQ(control->parentWidget(), i == 0 ? &panel : background);
-        for (const char *event : row.events)
-            expectedBindings.push_back(std::string(row.name) + '_' + event);
+        EXPECT_EQ(panel.rowOf(control)->events, row.events);
     }
-    EXPECT_EQ(bindings, expectedBindings);
-    EXPECT_EQ(bindings.size(), bindingCount);
 }
 
 TEST(PanelLayout, FrequenciesHoldsItsControlsAndBindings)
 {
     Frequencies panel;
-    expectLayout(panel, kFrequencies, 50);
+    expectLayout(panel, kFrequencies);
 }
 
 TEST(PanelLayout, HarmonicsHoldsItsControlsAndBindings)
 {
     Harmonics panel;
-    expectLayout(panel, kHarmonics, 42);
+    expectLayout(panel, kHarmonics);
 }
 
 // No two controls on a background overlap, and every box lies inside the panel.

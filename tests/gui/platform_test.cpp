@@ -1,5 +1,6 @@
 // The Qt layer: windows built from tables, lookups by name, pictures, typing limits.
 
+#include "event_names.h"
 #include "platform/control_host.h"
 #include "platform/control_inventory.h"
 #include "platform/controls.h"
@@ -23,7 +24,7 @@ namespace {
 
 enum TestHandler { Record = 1, Consume };
 
-constexpr std::array<ControlRow, 7> kTable = {{
+constexpr auto kTable = std::to_array<ControlRow>({
     {.name = "Tabs",
      .kind = ControlKind::TabPanel,
      .left = 20,
@@ -80,7 +81,7 @@ constexpr std::array<ControlRow, 7> kTable = {{
      .width = 80,
      .height = 20,
      .text = "Hidden away"},
-}};
+});
 
 #define TEST_WINDOW_CONTROLS(X) \
     X(Tabs, TabPanel)           \
@@ -109,7 +110,7 @@ public:
 protected:
     bool handleEvent(const ControlEvent &event) override
     {
-        received.push_back(Binding{event.sender->objectName(), event.event}.handlerName());
+        received.push_back(event.sender->objectName() + u'_' + eventName(event.event));
         return event.row.handler.family == Consume;
     }
 };
@@ -131,20 +132,17 @@ TEST(ControlHost, PlacesControlsOnPagesAtWindowCoordinates)
     EXPECT_EQ(w.OnPageTwo()->parentWidget(), w.Tabs()->page(1));
 }
 
-TEST(ControlHost, BindsEventsInTableOrderAndRoutesThem)
+// A control's handler receives the events its row names and no other: the button's
+// press, but not the label's release.
+TEST(ControlHost, RoutesTheBoundEventsAlone)
 {
     TestWindow w;
     w.show();
-    std::vector<QString> names;
-    for (const Binding &b : w.bindings())
-        names.push_back(b.handlerName());
-    EXPECT_EQ(names,
-              (std::vector<QString>{"Go_Pressed", "Clickable_MouseMove", "Clickable_MouseDown",
-                                    "Greedy_MouseDown", "Greedy_MouseUp"}));
-
     QTest::mouseClick(w.Go(), Qt::LeftButton);
-    QTest::mousePress(w.Clickable(), Qt::LeftButton);
-    EXPECT_EQ(w.received, (std::vector<QString>{"Go_Pressed", "Clickable_MouseDown"}));
+    QTest::mouseClick(w.Clickable(), Qt::LeftButton);
+    QTest::mouseClick(w.Greedy(), Qt::LeftButton);
+    EXPECT_EQ(w.received, (std::vector<QString>{"Go_Pressed", "Clickable_MouseDown",
+                                                "Greedy_MouseDown", "Greedy_MouseUp"}));
 }
 
 // Qt hands a press that follows the last one closely, in time and place, to the widget as
