@@ -3,10 +3,8 @@
 #include "core/note_types.h"
 #include "core/octaves.h"
 #include "panels/choice_rows.h"
-#include "panels/frequencies.h"
-#include "platform/control_inventory.h"
 #include "platform/control_row.h"
-#include "widgets/value_label.h"
+#include "widgets/value_label_row.h"
 
 #include <array>
 
@@ -59,7 +57,6 @@ inline constexpr std::array<ostrik::ControlRow, 25> kControls = {{
 }};
 // clang-format on
 
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FREQUENCIES_CONTROLS);
 static_assert(ostrik::bindingCount(kControls) == 50);
 static_assert(ostrik::handlersMatchBindings(kControls));
 

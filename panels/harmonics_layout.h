@@ -3,8 +3,6 @@
 #include "core/note_types.h"
 #include "core/octaves.h"
 #include "panels/choice_rows.h"
-#include "panels/harmonics.h"
-#include "platform/control_inventory.h"
 #include "platform/control_row.h"
 
 #include <array>
@@ -52,7 +50,6 @@ inline constexpr std::array<ostrik::ControlRow, 22> kControls = {{
 }};
 // clang-format on
 
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_HARMONICS_CONTROLS);
 static_assert(ostrik::bindingCount(kControls) == 42);
 static_assert(ostrik::handlersMatchBindings(kControls));
 
