@@ -65,6 +65,9 @@ constexpr std::array kHarmonics{C::Armonico1, C::Armonico2, C::Armonico3, C::Arm
 
 } // namespace
 
+// Checked here, where the classes of the controls are known: the table itself is data.
+OSTRIK_CHECK_INVENTORY(principal_layout::kControls, OSTRIK_PRINCIPAL_CONTROLS);
+
 Principal *Principal::instance()
 {
     if (!openWindow())

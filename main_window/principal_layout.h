@@ -1,22 +1,23 @@
 #pragma once
 
 #include "core/note_types.h"
-#include "main_window/principal_controls.h"
 #include "main_window/principal_handlers.h"
-#include "panels/fondo_comp.h"
-#include "panels/frequencies.h"
-#include "panels/harmonics.h"
-#include "panels/parked_container.h"
-#include "platform/control_inventory.h"
 #include "platform/control_row.h"
-#include "widgets/image_radio_group.h"
+#include "widgets/image_check_box_row.h"
 #include "widgets/program_info.h"
-#include "widgets/value_label.h"
+#include "widgets/value_label_row.h"
 
 #include "ostrik_version.h"
 
 #include <array>
 #include <span>
+
+// The panels that the window embeds, named by their factories alone: the table is
+// data, and the picture generator reads it without the panels' code.
+class FondoCOMP;
+class Frequencies;
+class Harmonics;
+class Reverb;
 
 // The sets of events that the main window's controls react to.
 namespace principal_bindings {
@@ -138,7 +139,7 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
      .height = 333, .text = "Compressor\nReverb\nFrequencies\nHarmonics", .tabIndex = 34},
     {.name = "FondoCOMP1", .kind = ostrik::ControlKind::Container, .parent = "COMPTAB", .page = 1,
      .left = 130, .top = 456, .width = 427, .height = 299, .tabIndex = 28,
-     .container = &FondoCOMP::create},
+     .container = &ostrik::makeContainer<FondoCOMP>},
     value({.name = "Ataque1", .parent = "COMPTAB", .page = 1, .left = 208, .top = 521,
            .colour = ostrik::rgb(0x0125BF), .tabIndex = 10, .tabStop = false,
            .events = kPressMoveEnterExit}),
@@ -247,10 +248,10 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
     earlyCaption("Label_EARLY_6", kEarlyRight, 723, "DL6", 44),
     {.name = "Frequencies1", .kind = ostrik::ControlKind::Container, .parent = "COMPTAB", .page = 3,
      .left = 31, .top = 451, .width = 598, .height = 309, .tabIndex = 0,
-     .container = &Frequencies::create},
+     .container = &ostrik::makeContainer<Frequencies>},
     {.name = "Harmonics1", .kind = ostrik::ControlKind::Container, .parent = "COMPTAB", .page = 4,
      .left = 31, .top = 451, .width = 598, .height = 309, .tabIndex = 0,
-     .container = &Harmonics::create},
+     .container = &ostrik::makeContainer<Harmonics>},
     value({.name = "Armonico4", .parent = "COMPTAB", .page = 4, .left = 511, .top = 583,
            .width = 69, .tabIndex = 1, .events = kPressMoveEnterExit,
            .variant = ostrik::ValueLabelVariant::Harmonic}),
@@ -463,7 +464,8 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
     {.name = "Separador_Predelay_2", .kind = ostrik::ControlKind::Separator, .left = 436,
      .top = 905, .width = 82, .height = 20, .tabIndex = 62},
     {.name = "Reverb1", .kind = ostrik::ControlKind::Container, .left = 916, .top = -179,
-     .width = 598, .height = 303, .tabIndex = 63, .container = &Reverb::create},
+     .width = 598, .height = 303, .tabIndex = 63,
+     .container = &ostrik::makeContainer<Reverb>},
 });
 // clang-format on
 
@@ -506,8 +508,6 @@ inline constexpr auto kControls = ostrik::withSizeGroups(kLaidOut, kSizeGroups);
 // The window makes its controls in steps of this many rows, the last step taking
 // what is left.
 inline constexpr std::size_t kCreationStep = 30;
-
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_PRINCIPAL_CONTROLS);
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/choice_handlers.h"
 #include "platform/control_host.h"
 #include "platform/controls.h"
 #include "platform/event_table.h"
@@ -13,16 +14,6 @@
 
 #include "core/note_types.h"
 #include "core/octaves.h"
-
-// What a bound event of a choice panel does; every bound row names one.
-enum class ChoiceHandler : int {
-    None = 0,
-    Note, // arg: the note
-    Octave, // arg: the octave box
-    Numbering, // arg: the octave numbering
-    Readout, // the panel's own result label: the frequency, or the note's name
-    Count
-};
 
 // What the frequency and harmonics panels have in common: three image radio groups
 // (the twelve notes, the octave boxes and the two octave numberings), where a press

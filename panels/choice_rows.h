@@ -2,9 +2,9 @@
 
 #include "core/note_types.h"
 #include "core/octaves.h"
-#include "panels/choice_panel.h"
+#include "panels/choice_handlers.h"
 #include "platform/control_row.h"
-#include "widgets/image_radio_group.h"
+#include "widgets/image_check_box_row.h"
 
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "panels/fondo_comp.h"
-#include "platform/control_inventory.h"
 #include "platform/control_row.h"
 
 #include <array>
@@ -20,7 +18,6 @@ inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
      .height = 294,
      .picture = ostrik::PictureId::FondoTABComp},
 });
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FONDOCOMP_CONTROLS);
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 

@@ -14,6 +14,9 @@ core::Globals &G = VariablesGlobales;
 
 } // namespace
 
+// Checked here, where the classes of the controls are known: the table itself is data.
+OSTRIK_CHECK_INVENTORY(frequencies_layout::kControls, OSTRIK_FREQUENCIES_CONTROLS);
+
 Frequencies::Frequencies()
     : ChoicePanel(frequencies_layout::kTable)
 {

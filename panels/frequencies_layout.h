@@ -3,10 +3,8 @@
 #include "core/note_types.h"
 #include "core/octaves.h"
 #include "panels/choice_rows.h"
-#include "panels/frequencies.h"
-#include "platform/control_inventory.h"
 #include "platform/control_row.h"
-#include "widgets/value_label.h"
+#include "widgets/value_label_row.h"
 
 #include <array>
 
@@ -58,8 +56,6 @@ inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
      .handler = {H::Readout, ostrik::ValueLabelVariant::OwnTooltip}},
 });
 // clang-format on
-
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_FREQUENCIES_CONTROLS);
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 

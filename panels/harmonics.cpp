@@ -14,6 +14,9 @@ core::Globals &G = VariablesGlobales;
 
 } // namespace
 
+// Checked here, where the classes of the controls are known: the table itself is data.
+OSTRIK_CHECK_INVENTORY(harmonics_layout::kControls, OSTRIK_HARMONICS_CONTROLS);
+
 Harmonics::Harmonics()
     : ChoicePanel(harmonics_layout::kTable)
 {

@@ -3,8 +3,6 @@
 #include "core/note_types.h"
 #include "core/octaves.h"
 #include "panels/choice_rows.h"
-#include "panels/harmonics.h"
-#include "platform/control_inventory.h"
 #include "platform/control_row.h"
 
 #include <array>
@@ -51,8 +49,6 @@ inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
     kBoxes.numbering("Radio_Sistema_1_Armo", 117, 249, 20, OctaveNumbering::First),
 });
 // clang-format on
-
-OSTRIK_CHECK_INVENTORY(kControls, OSTRIK_HARMONICS_CONTROLS);
 
 inline constexpr auto kTable = ostrik::resolve(kControls);
 

@@ -29,7 +29,7 @@ constexpr ClassShape shapeOf()
         return {T::kKind};
     else {
         static_assert(std::is_base_of_v<ControlHost, T>, "not a control class");
-        return {ControlKind::Container, &T::create};
+        return {ControlKind::Container, &makeContainer<T>};
     }
 }
 

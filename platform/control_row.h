@@ -73,6 +73,12 @@ enum class Align : std::uint8_t { Default = 0, Left = 1, Center = 2, Right = 3 }
 // Builds an embedded container with its own frame and controls.
 using ContainerFactory = QWidget *(*)();
 
+// The factory of the container class T (defined with the containers, in
+// widgets/container.h). A table names a container as &makeContainer<T>, for which a
+// declaration of T is enough: the table needs none of the container's code.
+template<class T>
+QWidget *makeContainer();
+
 // Which handler family of its host takes a control's events, and what sets the
 // control apart within that family (a note family, a pre-delay mode, a window...).
 // Both are the host's own scoped enums, kept here as numbers.

@@ -11,10 +11,6 @@ namespace ostrik {
 template<class Derived>
 class Container : public ControlHost
 {
-public:
-    // The factory that a control row names to embed this container.
-    static QWidget *create() { return new Derived; }
-
 protected:
     enum class Shown : bool { No, Yes };
 
@@ -28,5 +24,12 @@ protected:
         createControls(table);
     }
 };
+
+// Declared in platform/control_row.h, for the tables that name containers.
+template<class T>
+QWidget *makeContainer()
+{
+    return new T;
+}
 
 } // namespace ostrik

@@ -1,33 +1,10 @@
 #pragma once
 
-#include "platform/control_row.h"
-
 #include <span>
-#include <string_view>
 
 namespace ostrik {
 
 class Canvas;
-
-// The table row of an image check box: 16 x 17, CheckOFF until chosen, a press and
-// a move bound to the host's handler. `page` is that of a tab or page panel parent.
-constexpr ControlRow imageCheckBoxRow(std::string_view name, std::string_view parent, int left,
-                                      int top, int tabIndex, HandlerRef handler, int page = 0)
-{
-    using enum Event;
-    return {.name = name,
-            .kind = ControlKind::Canvas,
-            .parent = parent,
-            .page = page,
-            .left = left,
-            .top = top,
-            .width = 16,
-            .height = 17,
-            .picture = PictureId::CheckOFF,
-            .tabIndex = tabIndex,
-            .events = {MouseDown, MouseMove},
-            .handler = handler};
-}
 
 // A set of image check boxes of which only the chosen one shows CheckON. The
 // pictures are the only record of the choice.
