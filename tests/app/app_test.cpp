@@ -1,8 +1,10 @@
 // The application object and its version record.
 
 #include "app/ostrik_app.h"
+#include "ostrik_version.h"
 
 #include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,12 +22,16 @@ TEST(Ostrik, CarriesItsVersionRecord)
     char *argv[] = {name, nullptr};
     Ostrik app(argc, argv);
 
+    // The version of project() in CMakeLists.txt, whatever it is: its first two numbers,
+    // and its first two parts as the version text. The bug version stays 0.
+    const QStringList project = QStringLiteral(OSTRIK_VERSION).split(u'.');
+    ASSERT_GE(project.size(), 2);
     const VersionRecord &v = app.versionRecord();
     EXPECT_EQ((std::vector<int>{v.majorVersion, v.minorVersion, v.bugVersion, v.nonReleaseVersion,
                                 v.stageCode}),
-              (std::vector<int>{1, 4, 0, 0, 3}));
+              (std::vector<int>{project[0].toInt(), project[1].toInt(), 0, 0, 3}));
     EXPECT_EQ(v.company, "Telvanor Audio");
-    EXPECT_EQ(v.version, "1.4");
+    EXPECT_EQ(v.version, project[0] + u'.' + project[1]);
     EXPECT_EQ(v.description, "Ostrik PRO");
     EXPECT_EQ(QApplication::applicationName(), "Ostrik");
 }

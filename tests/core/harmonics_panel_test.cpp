@@ -36,7 +36,7 @@ HarmonicsInputs inputsFor(Note note, int box, std::int64_t system)
             .Multiplo_Quinto = octave.Multiplo_Quinto};
 }
 
-// What the main window shows after the panel's clicks chose note, box and system.
+// The harmonics computed from what a note box, an octave box and a numbering store.
 HarmonicsResult shown(Note note, int box, std::int64_t system)
 {
     const std::optional<HarmonicsResult> result = computeHarmonics(inputsFor(note, box, system));

@@ -178,14 +178,59 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, ChooseFamily, test::rowsOf(kFamilyCases),
 
 // --- Every whole tempo -----------------------------------------------------------------
 
-void expectSameSections(const FamilySections &a, const FamilySections &b)
+// Where "Calculate" puts the straight notes in the sections, in each section's label
+// order, written out here apart from the core's own tables. Release4 shows the release
+// sum instead of a note.
+struct CopiedNote
 {
-    EXPECT_EQ(a.compressor, b.compressor);
-    EXPECT_EQ(a.preDelays, b.preDelays);
-    EXPECT_EQ(a.reverb.texts, b.reverb.texts);
-    EXPECT_EQ(a.reverb.noData, b.reverb.noData);
-    EXPECT_EQ(a.earlyReflections, b.earlyReflections);
-}
+    CompressorLabel label;
+    NoteValue note;
+};
+
+constexpr CopiedNote kCompressorNotes[] = {
+    {CompressorLabel::Ataque1, NoteValue::Extra1},
+    {CompressorLabel::Ataque2, NoteValue::Garra},
+    {CompressorLabel::Ataque3, NoteValue::SemiFusa},
+    {CompressorLabel::Ataque4, NoteValue::Fusa},
+    {CompressorLabel::Release1, NoteValue::Garra},
+    {CompressorLabel::Release2, NoteValue::SemiFusa},
+    {CompressorLabel::Release3, NoteValue::SemiCor},
+    {CompressorLabel::Hold1, NoteValue::Extra2},
+    {CompressorLabel::Hold2, NoteValue::Extra1},
+    {CompressorLabel::Hold3, NoteValue::Garra},
+    {CompressorLabel::Hold4, NoteValue::SemiFusa},
+};
+
+// Very Fast to Very Slow.
+constexpr std::array<NoteValue, kPreDelayModeCount> kPreDelayNotes = {
+    NoteValue::Extra1, NoteValue::Garra,   NoteValue::SemiFusa,
+    NoteValue::Fusa,   NoteValue::SemiCor, NoteValue::Corchea,
+};
+
+// DL1 to DL6.
+constexpr std::array<NoteValue, kEarlyReflectionCount> kEarlyReflectionNotes = {
+    NoteValue::Extra2,   NoteValue::Extra1, NoteValue::Garra,
+    NoteValue::SemiFusa, NoteValue::Fusa,   NoteValue::SemiCor,
+};
+
+// Each reverb row of Very Fast, with its pre-delay (the 1/256 note) added back: so many
+// of a note.
+struct NoteMultiple
+{
+    NoteValue note;
+    int times;
+};
+
+constexpr std::array<NoteMultiple, kReverbRowCount> kReverbNotes = {{
+    {NoteValue::Redonda, 4},
+    {NoteValue::Redonda, 2},
+    {NoteValue::Redonda, 1},
+    {NoteValue::Blanca, 1},
+    {NoteValue::Negra, 1},
+    {NoteValue::Corchea, 1},
+    {NoteValue::Fusa, 1},
+    {NoteValue::SemiCor, 1},
+}};
 
 // Every text "Calculate" writes, for the checks that hold for all of them.
 std::vector<std::string> allTexts(const Calculation &c)
@@ -208,25 +253,34 @@ TEST(CalculateSweep, InvariantsAtEveryWholeTempo)
         SCOPED_TRACE(bpm);
         const Calculation c = calculate(Currency::fromInt(bpm));
         const NoteLengths lengths = noteLengths(Currency::fromInt(bpm));
+        const NoteRowTexts &straight = at(c.notes, Normal);
         const FamilySections &s = c.sections;
 
-        // The 1/256 note, four times over.
-        const std::string &extra1 = at(at(c.notes, Normal), NoteValue::Extra1);
-        EXPECT_EQ(at(s.compressor, CompressorLabel::Hold2), extra1);
-        EXPECT_EQ(at(s.compressor, CompressorLabel::Ataque1), extra1);
-        EXPECT_EQ(at(s.preDelays, PreDelayMode::VeryFast), extra1);
-        EXPECT_EQ(s.earlyReflections[1], extra1);
-        EXPECT_EQ(at(c.release4Holders, Normal), at(s.compressor, CompressorLabel::Release4));
+        // The sections show the straight family: its notes copied as they read, Release4
+        // its holder, the reverb rows its notes less the pre-delay.
+        for (const CopiedNote &copied : kCompressorNotes)
+            EXPECT_EQ(at(s.compressor, copied.label), at(straight, copied.note))
+                << "compressor label " << indexOf(copied.label);
+        EXPECT_EQ(at(s.compressor, CompressorLabel::Release4), at(c.release4Holders, Normal));
+        for (std::size_t i = 0; i < kPreDelayNotes.size(); ++i)
+            EXPECT_EQ(s.preDelays[i], at(straight, kPreDelayNotes[i])) << "pre-delay " << i;
+        for (std::size_t i = 0; i < kEarlyReflectionNotes.size(); ++i)
+            EXPECT_EQ(s.earlyReflections[i], at(straight, kEarlyReflectionNotes[i]))
+                << "early reflection " << i;
+        const Currency preDelay = readCurrency(at(straight, NoteValue::Extra1));
+        for (std::size_t i = 0; i < kReverbNotes.size(); ++i) {
+            const NoteMultiple &m = kReverbNotes[i];
+            EXPECT_FALSE(s.reverb.noData[i]) << "reverb row " << i;
+            EXPECT_EQ(readCurrency(s.reverb.texts[i]) + preDelay,
+                      readCurrency(at(straight, m.note)) * Currency::fromInt(m.times))
+                << "reverb row " << i;
+        }
 
         // The unrounded release sums read back as the sums, to the Double's precision.
         for (NoteFamily family : kNoteFamilies) {
             const double sum = releaseSum(at(lengths, family));
             EXPECT_NEAR(val(at(c.release4Holders, family)), sum, sum * 1e-14);
         }
-
-        // Choosing the straight family right after "Calculate" writes what it wrote.
-        expectSameSections(
-            familySections(Normal, at(c.notes, Normal), at(c.release4Holders, Normal)), s);
 
         for (const std::string &text : allTexts(c)) {
             EXPECT_GT(val(text), 0.0) << text;

@@ -2,9 +2,10 @@
 # The tooltip as the pointer slides over a column of value labels on the reverb page, from
 # label to label and through the gaps between them, and onto the logo: every label shows
 # "Click to copy!" 20 pixels below the pointer and its hover colour however soon after
-# leaving the one before, the tip stays while the pointer does, and leaving the column or
-# the logo takes it away. The tip stands where the next value of a column is, and takes no
-# input: a quick move down onto that value gets its colour, its own tip and its click.
+# leaving the one before, the tip stays while the pointer does (after each kind of crossing),
+# and leaving the column or the logo takes it away. The tip stands where the next value of a
+# column is, and takes no input: a quick move down onto that value gets its colour, its own
+# tip and its click.
 # usage: e2e_tooltip.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -75,8 +76,10 @@ hovered()
 {
     local x y
     read -r x y <<<"${PLACE[$1]}"
-    SHOT=$(e2e_screenshot "$E2E_NAME-hovered")
-    (($(ink_distance $((x - 50)) $((y - 10)) 100 20 0 153 0) <= 60))
+    SHOT=$E2E_WORK/hovered.png
+    timeout 10 import -window "$E2E_WID" -crop "100x20+$((x - 50))+$((y - 10))" +repage "$SHOT" \
+        2>/dev/null || return 1
+    (($(ink_distance 0 0 100 20 0 153 0) <= 60))
 }
 
 # expect_hovered PLACE: waits (10 s at most) until the label at PLACE shows its hover colour.
@@ -94,24 +97,28 @@ tip_picture()
     echo "$file"
 }
 
-# expect_tip_stays NAME: the tooltip TIP is still shown after every timer of a few hundred
-# milliseconds that the pointer's last crossing set off in the program has run out. The
-# program answers a request for the clipboard, which it owns, only from its event loop, and
-# by the time the request comes, half a second after the tip was seen, such a timer is due
-# and runs first; whatever it did is on the screen before the answer.
+# expect_tip_stays NAME SEEN: the tooltip TIP, seen at SEEN (an $EPOCHREALTIME), is still
+# shown after every timer of a few hundred milliseconds that the pointer's last crossing set
+# off in the program has run out. No event comes of a timer that did nothing, so the check
+# gives such a timer its time, counted from when the tip was seen: the program answers a
+# request for the clipboard, which it owns, only from its event loop, and by the time the
+# request comes, half a second after the tip was seen, such a timer is due and runs first;
+# whatever it did is on the screen before the answer.
 expect_tip_stays()
 {
-    sleep 0.5
+    sleep "$(awk -v seen="$2" -v now="$EPOCHREALTIME" \
+        'BEGIN { left = seen + 0.5 - now; print (left > 0 ? left : 0) }')"
     [[ $(e2e_clipboard) == "$COPIED" ]] || e2e_fail "$1: the program did not answer for the clipboard"
     timeout 5 xwininfo -id "${TIP%% *}" 2>/dev/null | grep -q IsViewable ||
         e2e_fail "$1: the tooltip went away with the pointer still there"
 }
 
-# over_label NAME: the pointer, just moved onto the label NAME, has brought the tooltip, which
-# looks as the first one did and stays.
+# over_label NAME [stays]: the pointer, just moved onto the label NAME, has brought the tooltip,
+# which looks as the first one did; with "stays", it also stays.
 over_label()
 {
     expect_tip "$1"
+    local seen=$EPOCHREALTIME
     expect_hovered "$1"
     local shot
     TIPS_SEEN=$((TIPS_SEEN + 1))
@@ -126,8 +133,12 @@ over_label()
         differ=$(compare -metric AE "$FIRST_TIP" "$shot" null: 2>&1) || true
         [[ $differ == 0 ]] || e2e_fail "$1: the tooltip differs from the first in $differ pixels"
     fi
-    expect_tip_stays "$1"
-    e2e_log "$1 shows the tooltip 20 pixels below the pointer"
+    if [[ ${2:-} == stays ]]; then
+        expect_tip_stays "$1" "$seen"
+        e2e_log "$1 shows the tooltip 20 pixels below the pointer, and it stays"
+    else
+        e2e_log "$1 shows the tooltip 20 pixels below the pointer"
+    fi
 }
 
 TIPS_SEEN=0
@@ -151,7 +162,7 @@ move_to "$x" "$y"
 expect_tip "the 1/128 note"
 expect_hovered Garra
 e2e_set_clipboard none
-xdo click 1
+xdo click --delay 0 1
 e2e_wait_clipboard 15.63
 e2e_log "the 1/128 note, under the tooltip of the 1/64 note, shows its own and copies 15.63"
 
@@ -164,7 +175,8 @@ e2e_wait_clipboard "$COPIED"
 
 # slide WAY NAME...: moves the pointer onto each label of the column in turn, from the middle
 # of one label to the middle of the next; with WAY "gaps", through the middle of the gap
-# between the two, without stopping there.
+# between the two, without stopping there. Every crossing of a slide is of one kind: the tip
+# must stay after the last.
 slide()
 {
     local way=$1 name x y
@@ -176,7 +188,11 @@ slide()
         fi
         move_to "$x" "$y"
         LAST_Y=$y
-        over_label "$name"
+        if [[ $name == "${*: -1}" ]]; then
+            over_label "$name" stays
+        else
+            over_label "$name"
+        fi
     done
 }
 
@@ -197,7 +213,7 @@ expect_no_tip "off the column"
 for pass in 1 2; do
     move_to 57 $((40 + pass))
     expect_tip "the logo"
-    expect_tip_stays "the logo, pass $pass"
+    expect_tip_stays "the logo, pass $pass" "$EPOCHREALTIME"
     [[ $(cut -d' ' -f4 <<<"$TIP") -lt $(identify -format %w "$FIRST_TIP") ]] ||
         e2e_fail "the logo's tooltip is not the shorter \"Go...!!\""
     move_to 5 $((5 + pass))

@@ -260,8 +260,9 @@ e2e_click_in()
     local k=${E2E_SCALE:-1}
     # No --sync: it waits for the pointer to move and hangs where the pointer stands there
     # already (a later run on the same server). The server takes the move and the click in
-    # the order they are sent, so the click lands where the pointer was moved to.
-    xdo mousemove --window "$1" $(($2 * k)) $(($3 * k)) click 1
+    # the order they are sent, so the click lands where the pointer was moved to. xdotool
+    # sleeps its --delay (100 ms unless told) after every click, even a single one.
+    xdo mousemove --window "$1" $(($2 * k)) $(($3 * k)) click --delay 0 1
 }
 
 # e2e_browser_stub: puts a stub xdg-open first on PATH, through which the program's requests
@@ -355,7 +356,7 @@ e2e_wait_clipboard()
     while ((SECONDS <= deadline)); do
         text=$(e2e_clipboard)
         [[ $text == "$1" ]] && return 0
-        sleep 0.1
+        sleep 0.05
     done
     e2e_fail "the clipboard holds \"$text\", expected \"$1\""
 }

@@ -58,10 +58,11 @@ show_tab()
     e2e_click ${TAB[$1]}
 }
 
-# expect_copy NAME TEXT: a click on the value label NAME puts TEXT on the clipboard.
+# expect_copy NAME TEXT: a click on the value label NAME puts TEXT on the clipboard. A clipboard
+# that holds TEXT already is emptied first, so that TEXT read back comes from this click.
 expect_copy()
 {
-    e2e_set_clipboard none
+    [[ $(e2e_clipboard) != "$2" ]] || e2e_set_clipboard none
     click_control "$1"
     e2e_wait_clipboard "$2"
     e2e_log "$1 copies $2"

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // What the tests of the main window's calculators share: the texts of a group of
 // labels, and the steps a user takes with the tempo field and the family buttons.
@@ -31,6 +32,24 @@ QStringList qtTexts(const std::array<std::string, N> &texts)
     for (const std::string &text : texts)
         list << QString::fromStdString(text);
     return list;
+}
+
+// A label of the window, by its name, and the text it shows. A few of them, each a text
+// that shows once in its column or section, prove that the window writes each column and
+// section to its own labels; the core's tests hold the full tables of values.
+struct Shown
+{
+    const char *label;
+    const char *text;
+};
+
+inline void expectShown(const Principal *w, const std::vector<Shown> &shown)
+{
+    for (const Shown &s : shown) {
+        const auto *label = qobject_cast<const ostrik::Label *>(controlNamed(w, s.label));
+        ASSERT_NE(label, nullptr) << s.label;
+        EXPECT_EQ(label->text(), s.text) << s.label;
+    }
 }
 
 // A test on a freshly opened main window.

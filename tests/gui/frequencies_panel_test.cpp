@@ -113,34 +113,14 @@ TEST_P(FrequencyPresses, ShowTheFrequency)
 INSTANTIATE_TEST_SUITE_P(Cases, FrequencyPresses, ostrik::core::test::rowsOf(kPressCases),
                          ostrik::core::test::CaseName());
 
-// Every box stands for its own choice: each note, box and numbering, pressed, shows
-// what the core computes for that selection, and the globals hold the selection.
+// Every box stands for its own choice: each note, octave and numbering box, pressed by
+// its name, shows the note's equal-tempered frequency in the chosen octave.
 TEST_F(FrequencyPanel, EveryNoteOctaveAndNumberingShowsItsFrequency)
 {
-    using namespace ostrik::core;
-    for (int system = 1; system <= 2; ++system) {
-        press(panel.numberingBoxes()[std::size_t(system - 1)]);
-        for (int box = 0; box < kFrequencyOctaveCount; ++box) {
-            press(panel.octaveBoxes()[std::size_t(box)]);
-            for (const FrequencyNote &note : kFrequencyNotes) {
-                SCOPED_TRACE(testing::Message() << "note " << indexOf(note.note) << ", box " << box
-                                                << ", system " << system);
-                press(panel.noteBoxes()[std::size_t(indexOf(note.note))]);
-                const FrequencyNoteValues values = frequencyNoteValues(note.note);
-                const auto expected
-                    = computeFrequency({.Radio_Sistema = system,
-                                        .NOTA = values.NOTA,
-                                        .NOTA2 = values.NOTA2,
-                                        .OCTAVA = kFrequencyOctaves[std::size_t(box)]});
-                ASSERT_TRUE(expected.has_value());
-                EXPECT_EQ(shown(), expected->text);
-                EXPECT_EQ(G.FRECUENCIA, expected->FRECUENCIA);
-                EXPECT_EQ(G.NOTA, note.base);
-                EXPECT_EQ(G.OCTAVA, kFrequencyOctaves[std::size_t(box)]);
-                EXPECT_EQ(G.Radio_Sistema, system);
-            }
-        }
-    }
+    pressEveryChoice(&panel, ostrik::core::kFrequencyOctaveCount, QString(),
+                     [this](const NoteBox &note, int box, int numbering) {
+                         expectTempered(shown(), temperedIn(note.note, box, numbering));
+                     });
 }
 
 TEST_F(FrequencyPanel, APressMovesOnlyItsOwnGroupsChoice)

@@ -13,14 +13,7 @@
 #include <QTimer>
 
 #include <functional>
-#include <ostream>
 #include <string>
-
-// Lets GoogleTest print a QString as its text in failure messages (found by ADL).
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Runs an action that may open a message box, closes the box and returns its text
 // (empty when none opened within a second). `whileOpen` runs while the box is open.

@@ -157,40 +157,21 @@ TEST_P(HarmonicsPresses, HandOnTheHarmonicsAndShowTheNoteName)
 INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsPresses, ostrik::core::test::rowsOf(kPressCases),
                          ostrik::core::test::CaseName());
 
-// Every box stands for its own choice: each note, box and numbering, pressed, hands
-// on what the core computes for that selection and shows the note's name.
+// Every box stands for its own choice: each note, octave and numbering box, pressed by
+// its name, shows the note's name and hands on the note's first four harmonics in equal
+// temperament: the note in the chosen octave, twice and four times that, and the fifth
+// above the second.
 TEST_F(HarmonicsPanel, EveryNoteOctaveAndNumberingHandsOnItsHarmonics)
 {
-    using namespace ostrik::core;
-    for (int system = 1; system <= 2; ++system) {
-        press(panel.numberingBoxes()[std::size_t(system - 1)]);
-        for (int box = 0; box < kHarmonicsOctaveCount; ++box) {
-            press(panel.octaveBoxes()[std::size_t(box)]);
-            const HarmonicsOctave &octave = kHarmonicsOctaves[std::size_t(box)];
-            for (const HarmonicsNote &note : kHarmonicsNotes) {
-                SCOPED_TRACE(testing::Message()
-                             << "note " << note.name << ", box " << box << ", system " << system);
-                press(panel.noteBoxes()[std::size_t(indexOf(note.note))]);
-                const HarmonicsNoteValues values = harmonicsNoteValues(note.note);
-                const auto expected
-                    = computeHarmonics({.Radio_Sistema_Armo = system,
-                                        .NOTA_Armo = values.NOTA_Armo,
-                                        .NOTA2_Armo = values.NOTA2_Armo,
-                                        .Armo_QuintoGrado_ = values.Armo_QuintoGrado_,
-                                        .Armo_QuintoGrado_2 = values.Armo_QuintoGrado_2,
-                                        .OCTAVA_Armo = octave.OCTAVA_Armo,
-                                        .Multiplo_Quinto = octave.Multiplo_Quinto});
-                ASSERT_TRUE(expected.has_value());
-                EXPECT_EQ(last, expected->texts);
-                EXPECT_EQ(noteName(), note.name);
-                EXPECT_EQ(G.NOTA_Armo, note.base);
-                EXPECT_EQ(G.Armo_QuintoGrado_, note.fifth);
-                EXPECT_EQ(G.OCTAVA_Armo, octave.OCTAVA_Armo);
-                EXPECT_EQ(G.Multiplo_Quinto, octave.Multiplo_Quinto);
-                EXPECT_EQ(G.Radio_Sistema_Armo, system);
-            }
-        }
-    }
+    pressEveryChoice(&panel, ostrik::core::kHarmonicsOctaveCount, QStringLiteral("_Armo"),
+                     [this](const NoteBox &note, int box, int numbering) {
+                         EXPECT_EQ(noteName(), note.name);
+                         const double first = temperedIn(note.note, box, numbering);
+                         expectTempered(last[0], first);
+                         expectTempered(last[1], 2 * first);
+                         expectTempered(last[2], 2 * temperedIn(note.note, box, numbering, 7));
+                         expectTempered(last[3], 4 * first);
+                     });
 }
 
 TEST_F(HarmonicsPanel, APressMovesOnlyItsOwnGroupsChoice)

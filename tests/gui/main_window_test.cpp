@@ -5,6 +5,7 @@
 #include "main_window/off_menu.h"
 #include "main_window/principal.h"
 #include "main_window/principal_layout.h"
+#include "ostrik_version.h"
 
 #include <QMenuBar>
 
@@ -33,7 +34,7 @@ TEST(Principal, OpeningStartsBothPanelsOnNoteAOctaveZero)
 {
     freshPrincipal();
     const auto &G = VariablesGlobales;
-    EXPECT_EQ(G.Version, "1.4.1");
+    EXPECT_EQ(G.Version, OSTRIK_VERSION);
     EXPECT_EQ(G.ReverbFiguras, Currency::fromInt(1));
     EXPECT_EQ(G.NOTA2, Currency::fromRaw(275000));
     EXPECT_EQ(G.NOTA2_Armo, Currency::fromRaw(275000));

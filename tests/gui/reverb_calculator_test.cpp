@@ -53,14 +53,13 @@ protected:
                 w->Sala_Reverb_1()->textColour().value(), w->Sala_Reverb_2()->textColour().value()};
     }
 
-    // The rows the core computes from what the family's note labels show.
-    QStringList expectedRows(NoteFamily family, PreDelayMode mode) const
+    // The rows the core computes for a family and mode after "Calculate" at 120 BPM.
+    static QStringList expectedRows(NoteFamily family, PreDelayMode mode)
     {
-        std::array<std::string, ostrik::core::kNoteValueCount> notes;
-        const auto labels = w->noteLabels(family);
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            notes[i] = labels[i]->text().toStdString();
-        return qtTexts(ostrik::core::recomputeReverbTimes(family, mode, notes).texts);
+        const ostrik::core::Calculation at120
+            = ostrik::core::calculate(ostrik::core::checkTempo("120").tempo);
+        return qtTexts(
+            ostrik::core::recomputeReverbTimes(family, mode, at(at120.notes, family)).texts);
     }
 };
 
@@ -90,7 +89,8 @@ TEST_F(ReverbCalculator, EachBoxAndEachCaptionSelectsItsModeInEveryFamily)
     }
 }
 
-// The worked values of the reverb page at 120 BPM, one family and mode after another.
+// Worked values of the reverb page at 120 BPM, one family and mode after another: each row
+// by its name once, with a text that no other row shows then.
 TEST_F(ReverbCalculator, RowsAt120)
 {
     calculate("120");
@@ -98,41 +98,24 @@ TEST_F(ReverbCalculator, RowsAt120)
     {
         NoteFamily family;
         PreDelayMode mode;
-        QStringList rows; // VeryLong, Cuadrada, Redonda, Blanca, Negra, Corchea, Sala1, Sala2
+        Shown row;
     };
     const Case cases[] = {
-        {NoteFamily::Normal,
-         PreDelayMode::FastI,
-         {"7984.37", "3984.37", "1984.37", "984.37", "484.37", "234.37", "46.87", "109.37"}},
-        {NoteFamily::Normal,
-         PreDelayMode::Half,
-         {"7937.5", "3937.5", "1937.5", "937.5", "437.5", "187.5", "62.5", "187.5"}},
-        {NoteFamily::Normal,
-         PreDelayMode::Slow,
-         {"7875", "3875", "1875", "875", "375", "125", "NO DATA!", "125"}},
-        {NoteFamily::Dotted,
-         PreDelayMode::FastII,
-         {"11953.12", "5953.12", "2953.12", "1453.12", "703.12", "328.12", "66.87", "140.62"}},
-        // The second room in Half: the dotted eighth note less the pre-delay.
-        {NoteFamily::Dotted,
-         PreDelayMode::Half,
-         {"11906.25", "5906.25", "2906.25", "1406.25", "656.25", "281.25", "93.75", "281.25"}},
-        {NoteFamily::Dotted,
-         PreDelayMode::Slow,
-         {"11812.5", "5812.5", "2812.5", "1312.5", "562.5", "187.5", "93.75", "187.5"}},
-        {NoteFamily::Triplet,
-         PreDelayMode::Slow,
-         {"2625.01", "1291.67", "625", "291.67", "125", "41.67", "20.835", "41.67"}},
-        {NoteFamily::Triplet,
-         PreDelayMode::VerySlow,
-         {"2583.34", "1250", "583.33", "250", "83.33", "NO DATA!", "NO DATA!", "NO DATA!"}},
+        {NoteFamily::Normal, PreDelayMode::FastI, {"Corchea_Reverb_1", "234.37"}},
+        {NoteFamily::Normal, PreDelayMode::Half, {"Sala_Reverb_1", "62.5"}},
+        {NoteFamily::Normal, PreDelayMode::Slow, {"Negra_Reverb_1", "375"}},
+        {NoteFamily::Dotted, PreDelayMode::FastII, {"Sala_Reverb_2", "140.62"}},
+        {NoteFamily::Dotted, PreDelayMode::Half, {"Redonda_Reverb_1", "2906.25"}},
+        {NoteFamily::Dotted, PreDelayMode::Slow, {"Blanca_Reverb_1", "1312.5"}},
+        {NoteFamily::Triplet, PreDelayMode::Slow, {"VeryLongReverb_1", "2625.01"}},
+        {NoteFamily::Triplet, PreDelayMode::VerySlow, {"Cuadrada_Reverb_1", "1250"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(caption(c.mode)->text().toStdString() + " in family "
                      + std::to_string(static_cast<int>(c.family)));
         ASSERT_EQ(chooseFamily(c.family), "");
         choose(caption(c.mode));
-        EXPECT_EQ(shownTexts(w->reverbRows()), c.rows);
+        expectShown(w, {c.row});
     }
 }
 

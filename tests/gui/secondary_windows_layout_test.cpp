@@ -6,6 +6,7 @@
 #include "golden_layout.h"
 #include "main_window/principal.h"
 #include "modal_windows.h"
+#include "ostrik_version.h"
 #include "platform/controls.h"
 #include "windows/about.h"
 #include "windows/update.h"
@@ -38,7 +39,7 @@ const GoldenWindow kWindows[] = {
         {"Label1", "ostrik::Label", {107, 19, 148, 25}, kShown, "Telvanor Audio"},
         {"Label25", "ostrik::Label", {107, 40, 100, 20}, kShown, "Ostrik"},
         {"Label26", "ostrik::Label", {107, 72, 49, 20}, kShown, "© 2026"},
-        {"Version_About", "ostrik::Label", {182, 43, 60, 20}, kShown, "1.4.1"},
+        {"Version_About", "ostrik::Label", {182, 43, 60, 20}, kShown, OSTRIK_VERSION},
         {"Separator1", "ostrik::Separator", {107, 86, 305, 20}, kShown, ""},
         {"Label24", "ostrik::Label", {161, 72, 143, 20}, kShown, "telvanoraudio.example"},
         {"Btn_Donate1", "ostrik::PushButton", {326, 75, 80, 20}, kShown, "Donate"},

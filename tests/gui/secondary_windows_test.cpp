@@ -5,6 +5,7 @@
 #include "gui_test_support.h"
 #include "main_window/principal.h"
 #include "modal_windows.h"
+#include "ostrik_version.h"
 #include "platform/services.h"
 #include "windows/about.h"
 #include "windows/web_pages.h"
@@ -92,7 +93,7 @@ TEST_F(SecondaryWindows, CloseDestroysTheWindowAndTheNextPressBuildsANewOne)
     ASSERT_TRUE(first.isNull());
     const auto steps = runModalSteps([&] { click(main->Button1()); }, {[&](ModalWindow *w) {
                                          auto *about = static_cast<About *>(w);
-                                         EXPECT_EQ(about->Version_About()->text(), "1.4.1");
+                                         EXPECT_EQ(about->Version_About()->text(), OSTRIK_VERSION);
                                          EXPECT_EQ(w->geometry().topLeft(), QPoint(719, 454));
                                          click(about->Button1());
                                      }});
@@ -159,7 +160,7 @@ TEST_F(SecondaryWindows, AboutBoxOpensItsVersionCentredOnTheScreen)
     const QSize available = ostrik::services::mainScreenAvailableSize();
     EXPECT_EQ(box->geometry().topLeft(),
               QPoint((available.width() - 482) / 2, (available.height() - 142) / 2));
-    EXPECT_EQ(static_cast<About *>(box)->Version_About()->text(), "1.4.1");
+    EXPECT_EQ(static_cast<About *>(box)->Version_About()->text(), OSTRIK_VERSION);
     box->close();
 }
 

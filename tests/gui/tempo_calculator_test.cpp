@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -38,15 +39,6 @@ struct Sections
     QStringList preDelays; // Very Fast to Very Slow
     QStringList reverb; // VeryLong, Cuadrada, Redonda, Blanca, Negra, Corchea, Sala1, Sala2
     QStringList earlyReflections; // DL1 to DL6
-};
-
-// What "Calculate" at 120 BPM and the straight family's button after it show.
-const Sections kStraightAt120 = {
-    {"7.82", "15.63", "31.25", "62.5", "15.63", "31.25", "125", "171.88", "3.91", "7.82", "15.63",
-     "31.25"},
-    {"7.82", "15.63", "31.25", "62.5", "125", "250"},
-    {"7992.18", "3992.18", "1992.18", "992.18", "492.18", "242.18", "54.68", "117.18"},
-    {"3.91", "7.82", "15.63", "31.25", "62.5", "125"},
 };
 
 Sections sectionsOf(const Principal *w)
@@ -141,19 +133,18 @@ TEST_F(TempoCalculator, CalculateAt120FillsTheTableAndTheStraightSections)
     EXPECT_EQ(calculate("120"), "") << "a valid tempo shows no message";
     EXPECT_EQ(w->YourTEMPO()->text(), "120");
 
-    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Normal)),
-              QStringList(
-                  {"2000", "1000", "500", "250", "125", "62.5", "31.25", "15.63", "7.82", "3.91"}));
-    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Dotted)),
-              QStringList({"3000", "1500", "750", "375", "187.5", "93.75", "46.88", "23.44",
-                           "11.72", "5.86"}));
-    EXPECT_EQ(shownTexts(w->noteLabels(NoteFamily::Triplet)),
-              QStringList({"666.67", "333.34", "166.67", "83.34", "41.67", "20.84", "10.42", "5.21",
-                           "2.61", "1.31"}));
-    expectSections(w, kStraightAt120);
-    EXPECT_EQ(
-        shownTexts(std::array{w->Release4COPIA(), w->Release4DVarTXT(), w->Release4TVarTXT()}),
-        QStringList({"171.88", "257.82", "57.3"}));
+    // A label of each column of the table and of each section, and the three holders.
+    expectShown(w, {{"Negra_MS_", "500"},
+                    {"SemiCor_MS_D", "187.5"},
+                    {"Extra2_MS_T", "1.31"},
+                    {"Hold1", "3.91"},
+                    {"Release4", "171.88"},
+                    {"PreDelay_VerySlow", "250"},
+                    {"Sala_Reverb_1", "54.68"},
+                    {"Rarly_DLY_6", "125"},
+                    {"Release4COPIA", "171.88"},
+                    {"Release4DVarTXT", "257.82"},
+                    {"Release4TVarTXT", "57.3"}});
     expectFamilyShown(NoteFamily::Normal);
 
     for (QWidget *parked :
@@ -242,22 +233,27 @@ TEST_F(TempoCalculator, EachFamilyButtonShowsItsFamilyAndRefillsTheSections)
     struct Case
     {
         NoteFamily family;
-        Sections sections;
+        std::vector<Shown> shown; // a label of each section; Hold2 shows the swap of the holds
     };
     const Case cases[] = {
         {NoteFamily::Dotted,
-         {{"11.72", "23.44", "46.88", "93.75", "23.44", "46.88", "187.5", "257.82", "11.72", "5.86",
-           "23.44", "46.88"},
-          {"11.72", "23.44", "46.88", "93.75", "187.5", "375"},
-          {"11988.28", "5988.28", "2988.28", "1488.28", "738.28", "363.28", "102.03", "175.78"},
-          {"5.86", "11.72", "23.44", "46.88", "93.75", "187.5"}}},
+         {{"Hold2", "5.86"},
+          {"Release4", "257.82"},
+          {"PreDelay_Half", "93.75"},
+          {"Sala_Reverb_1", "102.03"},
+          {"Rarly_DLY_1", "5.86"}}},
         {NoteFamily::Triplet,
-         {{"2.61", "5.21", "10.42", "20.84", "5.21", "10.42", "41.67", "57.3", "2.61", "1.31",
-           "5.21", "10.42"},
-          {"2.61", "5.21", "10.42", "20.84", "41.67", "83.34"},
-          {"2664.07", "1330.73", "664.06", "330.73", "164.06", "80.73", "38.23", "39.06"},
-          {"1.31", "2.61", "5.21", "10.42", "20.84", "41.67"}}},
-        {NoteFamily::Normal, kStraightAt120},
+         {{"Hold2", "1.31"},
+          {"Release4", "57.3"},
+          {"PreDelayFast1", "5.21"},
+          {"VeryLongReverb_1", "2664.07"},
+          {"Rarly_DLY_6", "41.67"}}},
+        {NoteFamily::Normal,
+         {{"Ataque4", "62.5"},
+          {"Release4", "171.88"},
+          {"PreDelayVeryFast", "7.82"},
+          {"Negra_Reverb_1", "492.18"},
+          {"Rarly_DLY_2", "7.82"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.family));
@@ -266,7 +262,7 @@ TEST_F(TempoCalculator, EachFamilyButtonShowsItsFamilyAndRefillsTheSections)
         w->Sala_Reverb_1()->setTextColour(ostrik::rgb(0xFF6D00));
         ASSERT_EQ(chooseFamily(c.family), "");
         expectFamilyShown(c.family);
-        expectSections(w, c.sections);
+        expectShown(w, c.shown);
         for (const ostrik::Label *row :
              {w->Corchea_Reverb_1(), w->Sala_Reverb_1(), w->Sala_Reverb_2()})
             EXPECT_EQ(row->textColour().value(), 0x0124B5u) << qPrintable(row->objectName());
@@ -396,9 +392,7 @@ TEST_F(TempoCalculator, ParkedFamilyButtonsSwitchThePageMarkerAndCompressorOnly)
         w->BTN_Dotted()->click();
         EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 1);
         EXPECT_EQ(markers(), (std::array{false, true, false}));
-        EXPECT_EQ(shownTexts(w->compressorLabels()),
-                  QStringList({"11.72", "23.44", "46.88", "93.75", "23.44", "46.88", "187.5",
-                               "257.82", "11.72", "5.86", "23.44", "46.88"}));
+        expectShown(w, {{"Ataque4", "93.75"}, {"Release4", "257.82"}, {"Hold2", "5.86"}});
         EXPECT_EQ(w->BTNNORMAL()->backdrop(), BTN_NORMAL_SOFT());
         EXPECT_EQ(flags(), QStringList({"0", "0", "0"}));
         EXPECT_EQ(VariablesGlobales.ReverbFiguras, ostrik::core::Currency::fromInt(1));
