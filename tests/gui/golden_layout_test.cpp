@@ -6,6 +6,7 @@
 #include "fresh_principal.h"
 #include "golden_layout.h"
 #include "main_window/principal.h"
+#include "ostrik_version.h"
 
 #include <QMenuBar>
 #include <QMetaObject>
@@ -164,7 +165,7 @@ constexpr auto kGolden = std::to_array<GoldenControl>({
     { "Label25", Kind::Label, 98, 27, 100, 20, kShown, "Ostrik" },
     { "Label24", Kind::Label, 20, 76, 143, 20, kShown, "telvanoraudio.example" },
     { "Button1", Kind::Button, 466, 76, 80, 20, kShown, "About" },
-    { "Version_TXT", Kind::Label, 582, 772, 58, 20, kShown, "1.4.1" },
+    { "Version_TXT", Kind::Label, 582, 772, 58, 20, kShown, OSTRIK_VERSION },
     { "Label43", Kind::Label, 20, 772, 186, 20, kShown,
       "© 2026 Telvanor Audio" },
     { "Salir", Kind::Button, 190, 76, 80, 20, kShown, "Quit" },
