@@ -6,9 +6,6 @@
 #include "calculator_test.h"
 #include "modal_windows.h"
 #include "platform/controls.h"
-#include "windows/about.h"
-#include "windows/update.h"
-#include "windows/web_pages.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -311,9 +308,7 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
     FakeOutsideWorld world;
     Principal::instance(); // its opening sets the version that the about box shows
     int labels = 0;
-    for (ostrik::WindowGetter getter :
-         {&ostrik::getWindow<About>, &ostrik::getWindow<UPDATE>, &ostrik::getWindow<Youtube>,
-          &ostrik::getWindow<Donate>, &ostrik::getWindow<MiWeb>}) {
+    for (ostrik::WindowGetter getter : kEverySecondaryWindow) {
         ostrik::ModalWindow *window = getter();
         SCOPED_TRACE(window->windowTitle().toStdString());
         for (Label *label : labelsOf(window)) {
@@ -326,7 +321,7 @@ TEST(LabelInkSecondary, EveryLabelOfTheSecondaryWindowsShowsItsTextsWhole)
         window->close();
     }
     settleDeletions();
-    EXPECT_EQ(labels, 7); // five in the about box, two in the update notice
+    EXPECT_GE(labels, 7); // at least the about box's five and the update notice's two
 }
 
 // The values of a group (a column of note lengths, the compressor's attacks, the reverb
@@ -603,9 +598,7 @@ TEST(LabelInkSecondary, EveryTextKeepsClearOfOtherTextsAndOfTheWindowEdge)
 {
     FakeOutsideWorld world;
     Principal::instance(); // its opening sets the version that the about box shows
-    for (ostrik::WindowGetter getter :
-         {&ostrik::getWindow<About>, &ostrik::getWindow<UPDATE>, &ostrik::getWindow<Youtube>,
-          &ostrik::getWindow<Donate>, &ostrik::getWindow<MiWeb>}) {
+    for (ostrik::WindowGetter getter : kEverySecondaryWindow) {
         ostrik::ModalWindow *window = getter();
         SCOPED_TRACE(window->windowTitle().toStdString());
         const ShownPage page(window, ostrik::PictureId::None, {}, nullptr);

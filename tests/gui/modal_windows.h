@@ -3,6 +3,9 @@
 #include "fake_outside_world.h"
 #include "main_window/principal.h"
 #include "widgets/modal_window.h"
+#include "windows/about.h"
+#include "windows/update.h"
+#include "windows/web_pages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,8 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
+
+// Every secondary window, for the tests that look at each of them.
+inline constexpr std::array kEverySecondaryWindow{
+    &ostrik::getWindow<About>, &ostrik::getWindow<UPDATE>, &ostrik::getWindow<Youtube>,
+    &ostrik::getWindow<Donate>, &ostrik::getWindow<MiWeb>};
 
 using ModalStep = std::function<void(ostrik::ModalWindow *window)>;
 
