@@ -317,10 +317,10 @@ TEST_F(TempoCalculator, AFamilyChosenBeforeCalculateCopiesTheLaidOutZeros)
     type("5");
     ASSERT_EQ(chooseFamily(NoteFamily::Dotted), "");
     expectFamilyShown(NoteFamily::Dotted);
-    expectSections(w, {QStringList(12, "0"),
-                       QStringList(6, "0"),
+    expectSections(w, {QStringList(ostrik::core::kCompressorLabelCount, "0"),
+                       QStringList(ostrik::core::kPreDelayModeCount, "0"),
                        {"0", "0", "0", "0", "0", "0", "20", "0"},
-                       QStringList(6, "0")});
+                       QStringList(ostrik::core::kEarlyReflectionCount, "0")});
     ASSERT_EQ(chooseFamily(NoteFamily::Normal), "");
     EXPECT_EQ(w->Sala_Reverb_1()->text(), "0");
 }
@@ -406,7 +406,7 @@ TEST_F(TempoCalculator, ParkedFamilyButtonsSwitchThePageMarkerAndCompressorOnly)
     w->BTN_Tresillos()->click();
     EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 2);
     EXPECT_EQ(markers(), (std::array{false, false, true}));
-    EXPECT_EQ(shownTexts(w->compressorLabels())[7], "57.3");
+    EXPECT_EQ(w->Release4()->text(), "57.3");
     EXPECT_EQ(w->BTNNORMAL()->backdrop(), BTN_NORMAL_PRESS());
     EXPECT_EQ(flags(), QStringList({"1", "0", "0"}));
 
