@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/note_types.h"
+#include "main_window/principal_captions.h"
 #include "main_window/principal_handlers.h"
 #include "platform/control_row.h"
 #include "widgets/image_check_box_row.h"
@@ -9,6 +10,7 @@
 
 #include "ostrik_version.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -50,11 +52,13 @@ constexpr ostrik::ControlRow value(const ostrik::ValueLabelFields &label)
 constexpr ostrik::ControlRow preDelayBox(std::string_view name, int left, int top, int tabIndex,
                                          PreDelayMode mode)
 {
-    return ostrik::imageCheckBoxRow(name, "FondoReverb_A", left, top, tabIndex,
-                                    {H::PreDelayMode, mode}, 2);
+    return ostrik::imageCheckBoxRow(
+        name, "FondoReverb_A", left, top, tabIndex, {H::PreDelayMode, mode},
+        {ostrik::core::at(principal_captions::kPreDelayModeNames, mode)}, 2);
 }
 
-// A black caption of the reverb page, in the desktop's font.
+// A black caption of the reverb page, in the desktop's font. Its words name the box or
+// value beside it, so readers meet them there rather than twice.
 constexpr ostrik::ControlRow reverbCaption(std::string_view name, int left, int top, int width,
                                            std::string_view text, ostrik::Align align, int tabIndex)
 {
@@ -69,7 +73,8 @@ constexpr ostrik::ControlRow reverbCaption(std::string_view name, int left, int 
             .text = text,
             .textColour = ostrik::rgb(0x000000),
             .align = align,
-            .tabIndex = tabIndex};
+            .tabIndex = tabIndex,
+            .speech = {.as = ostrik::Spoken::Hidden}};
 }
 
 // The left column's captions stand right of their boxes; the right column's stand
@@ -84,11 +89,11 @@ inline constexpr PreDelayCaptionColumn kLeftCaptions{155, 69, ostrik::Align::Def
 inline constexpr PreDelayCaptionColumn kRightCaptions{266, 64, ostrik::Align::Right};
 
 constexpr ostrik::ControlRow preDelayCaption(std::string_view name, PreDelayCaptionColumn column,
-                                             int top, std::string_view text, int tabIndex,
-                                             PreDelayMode mode)
+                                             int top, int tabIndex, PreDelayMode mode)
 {
-    ostrik::ControlRow row
-        = reverbCaption(name, column.left, top, column.width, text, column.align, tabIndex);
+    ostrik::ControlRow row = reverbCaption(
+        name, column.left, top, column.width,
+        ostrik::core::at(principal_captions::kPreDelayModeNames, mode), column.align, tabIndex);
     row.events = kPressMove;
     row.handler = {H::PreDelayMode, mode};
     return row;
@@ -125,11 +130,36 @@ constexpr ostrik::ControlRow earlyValue(std::string_view name, EarlyColumn colum
                   .events = kPressMoveEnterExit});
 }
 
+// The caption of early reflection `number`, from 1.
 constexpr ostrik::ControlRow earlyCaption(std::string_view name, EarlyColumn column, int top,
-                                          std::string_view text, int tabIndex)
+                                          int number, int tabIndex)
 {
-    return reverbCaption(name, column.captionLeft, top, kEarlyCaptionWidth, text,
+    return reverbCaption(name, column.captionLeft, top, kEarlyCaptionWidth,
+                         principal_captions::kEarlyReflectionNames[std::size_t(number - 1)],
                          ostrik::Align::Default, tabIndex);
+}
+
+// A note family's picture button: readers hear a button named by its family, pressed
+// while it shows its chosen look.
+constexpr ostrik::ControlRow familyButton(std::string_view name, int left, ostrik::PictureId rest,
+                                          ostrik::PictureId chosen, int tabIndex, NoteFamily family)
+{
+    return {.name = name,
+            .kind = ostrik::ControlKind::Canvas,
+            .parent = "AAFondoTABNORMALES",
+            .left = left,
+            .top = 139,
+            .width = 120,
+            .height = 31,
+            .picture = rest,
+            .tabIndex = tabIndex,
+            .events = kPressMoveExitUp,
+            .handler = {H::NoteFamilyButton, family},
+            .speech
+            = {.as = ostrik::Spoken::Button,
+               .caption
+               = {principal_captions::kFamilyNames[std::size_t(ostrik::core::indexOf(family))]},
+               .checkedWhen = chosen}};
 }
 
 // clang-format off
@@ -196,12 +226,11 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
     value({.name = "PreDelayFast1", .parent = "FondoReverb_A", .page = 2, .left = 24, .top = 701,
            .tabIndex = 10, .events = kPressMoveEnterExit}),
     preDelayBox("CheckVeryFast", 132, 681, 11, PreDelayMode::VeryFast),
-    preDelayCaption("PreDelay_VeryFast_Label", kLeftCaptions, 679, "Very Fast", 12,
-                    PreDelayMode::VeryFast),
+    preDelayCaption("PreDelay_VeryFast_Label", kLeftCaptions, 679, 12, PreDelayMode::VeryFast),
     preDelayBox("CheckVeryFast2", 132, 703, 13, PreDelayMode::FastI),
-    preDelayCaption("PreDelay_Fast_I", kLeftCaptions, 700, "Fast I", 14, PreDelayMode::FastI),
+    preDelayCaption("PreDelay_Fast_I", kLeftCaptions, 700, 14, PreDelayMode::FastI),
     preDelayBox("CheckVeryFast3", 132, 726, 15, PreDelayMode::FastII),
-    preDelayCaption("PreDelay_Fast_II", kLeftCaptions, 723, "Fast II", 16, PreDelayMode::FastII),
+    preDelayCaption("PreDelay_Fast_II", kLeftCaptions, 723, 16, PreDelayMode::FastII),
     value({.name = "Cuadrada_Reverb_1", .parent = "FondoReverb_A", .page = 2, .left = 437,
            .top = 530, .tabIndex = 17, .events = kPressMoveEnterExit}),
 
@@ -212,40 +241,39 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
            .tabIndex = 19, .events = kPressMoveEnterExit}),
     value({.name = "Sala_Reverb_1", .parent = "FondoReverb_A", .page = 2, .left = 437, .top = 594,
            .tabIndex = 20, .events = kPressMoveEnterExit}),
-    preDelayCaption("PreDelay_Half_Label", kRightCaptions, 679, "Half", 21, PreDelayMode::Half),
+    preDelayCaption("PreDelay_Half_Label", kRightCaptions, 679, 21, PreDelayMode::Half),
     preDelayBox("Check_Half", 341, 681, 22, PreDelayMode::Half),
     value({.name = "PreDelay_Half", .parent = "FondoReverb_A", .page = 2, .left = 369, .top = 680,
            .width = 63, .align = ostrik::Align::Left, .tabIndex = 23, .events = kPressMoveEnterExit}),
-    preDelayCaption("PreDelay_Slow_Label", kRightCaptions, 701, "Slow", 24, PreDelayMode::Slow),
+    preDelayCaption("PreDelay_Slow_Label", kRightCaptions, 701, 24, PreDelayMode::Slow),
     preDelayBox("Check_Slow", 341, 703, 25, PreDelayMode::Slow),
     value({.name = "PreDelay_Slow", .parent = "FondoReverb_A", .page = 2, .left = 369, .top = 701,
            .width = 63, .align = ostrik::Align::Left, .tabIndex = 26, .events = kPressMoveEnterExit}),
-    preDelayCaption("PreDelay_VeySlow_Label1", kRightCaptions, 723, "Very Slow", 27,
-                    PreDelayMode::VerySlow),
+    preDelayCaption("PreDelay_VeySlow_Label1", kRightCaptions, 723, 27, PreDelayMode::VerySlow),
     preDelayBox("Check_VerySlow", 341, 724, 28, PreDelayMode::VerySlow),
     value({.name = "PreDelay_VerySlow", .parent = "FondoReverb_A", .page = 2, .left = 369,
            .top = 724, .width = 63, .align = ostrik::Align::Left, .tabIndex = 29,
            .events = kPressMoveEnterExit}),
     {.name = "Etriqueta_PreDelay1", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 29, .top = 660, .width = 100, .height = 20, .text = "Pre-Delay",
+     .page = 2, .left = 29, .top = 660, .width = 100, .height = 20, .text = principal_captions::kPreDelay,
      .font = {.bold = true}, .textColour = ostrik::rgb(0x929292), .align = ostrik::Align::Right,
-     .tabIndex = 30},
+     .tabIndex = 30, .speech = {.as = ostrik::Spoken::Hidden}},
     {.name = "Etriqueta_PreDelay2", .kind = ostrik::ControlKind::Label, .parent = "FondoReverb_A",
-     .page = 2, .left = 360, .top = 660, .width = 100, .height = 20, .text = "Pre-Delay",
+     .page = 2, .left = 360, .top = 660, .width = 100, .height = 20, .text = principal_captions::kPreDelay,
      .font = {.bold = true}, .textColour = ostrik::rgb(0x929292), .align = ostrik::Align::Left,
-     .tabIndex = 31},
+     .tabIndex = 31, .speech = {.as = ostrik::Spoken::Hidden}},
     earlyValue("Rarly_DLY_2", kEarlyLeft, 702, 33),
     earlyValue("Rarly_DLY_1", kEarlyLeft, 682, 34),
     earlyValue("Rarly_DLY_3", kEarlyLeft, 722, 35),
     earlyValue("Rarly_DLY_4", kEarlyRight, 682, 36),
     earlyValue("Rarly_DLY_5", kEarlyRight, 702, 37),
     earlyValue("Rarly_DLY_6", kEarlyRight, 722, 38),
-    earlyCaption("Label_EARLY_1", kEarlyLeft, 683, "DL1", 39),
-    earlyCaption("Label_EARLY_2", kEarlyLeft, 703, "DL2", 40),
-    earlyCaption("Label_EARLY_3", kEarlyLeft, 723, "DL3", 41),
-    earlyCaption("Label_EARLY_4", kEarlyRight, 683, "DL4", 42),
-    earlyCaption("Label_EARLY_5", kEarlyRight, 703, "DL5", 43),
-    earlyCaption("Label_EARLY_6", kEarlyRight, 723, "DL6", 44),
+    earlyCaption("Label_EARLY_1", kEarlyLeft, 683, 1, 39),
+    earlyCaption("Label_EARLY_2", kEarlyLeft, 703, 2, 40),
+    earlyCaption("Label_EARLY_3", kEarlyLeft, 723, 3, 41),
+    earlyCaption("Label_EARLY_4", kEarlyRight, 683, 4, 42),
+    earlyCaption("Label_EARLY_5", kEarlyRight, 703, 5, 43),
+    earlyCaption("Label_EARLY_6", kEarlyRight, 723, 6, 44),
     {.name = "Frequencies1", .kind = ostrik::ControlKind::Container, .parent = "COMPTAB", .page = 3,
      .left = 31, .top = 451, .width = 598, .height = 309, .tabIndex = 0,
      .container = &ostrik::makeContainer<Frequencies>},
@@ -271,18 +299,12 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
      .enabled = false},
     {.name = "AAFondoTABNORMALES", .kind = ostrik::ControlKind::Canvas, .left = 22, .top = 143,
      .width = 620, .height = 253, .picture = ostrik::PictureId::FondoTAB01, .tabIndex = 35},
-    {.name = "BTNTRIPLET", .kind = ostrik::ControlKind::Canvas, .parent = "AAFondoTABNORMALES",
-     .left = 407, .top = 139, .width = 120, .height = 31,
-     .picture = ostrik::PictureId::BTNTRIPLETSOFT, .tabIndex = 2, .events = kPressMoveExitUp,
-     .handler = {H::NoteFamilyButton, NoteFamily::Triplet}},
-    {.name = "BTNDOTTED", .kind = ostrik::ControlKind::Canvas, .parent = "AAFondoTABNORMALES",
-     .left = 275, .top = 139, .width = 120, .height = 31,
-     .picture = ostrik::PictureId::BTNDottedSOFT, .tabIndex = 1, .events = kPressMoveExitUp,
-     .handler = {H::NoteFamilyButton, NoteFamily::Dotted}},
-    {.name = "BTNNORMAL", .kind = ostrik::ControlKind::Canvas, .parent = "AAFondoTABNORMALES",
-     .left = 134, .top = 139, .width = 120, .height = 31,
-     .picture = ostrik::PictureId::BTN_NORMAL_SOFT, .tabIndex = 0, .events = kPressMoveExitUp,
-     .handler = {H::NoteFamilyButton, NoteFamily::Normal}},
+    familyButton("BTNTRIPLET", 407, ostrik::PictureId::BTNTRIPLETSOFT,
+                 ostrik::PictureId::BTNTRIPLETPRESS, 2, NoteFamily::Triplet),
+    familyButton("BTNDOTTED", 275, ostrik::PictureId::BTNDottedSOFT,
+                 ostrik::PictureId::BTNDottedPRESS, 1, NoteFamily::Dotted),
+    familyButton("BTNNORMAL", 134, ostrik::PictureId::BTN_NORMAL_SOFT,
+                 ostrik::PictureId::BTN_NORMAL_PRESS, 0, NoteFamily::Normal),
     {.name = "PanelNotas", .kind = ostrik::ControlKind::PagePanel, .left = 22, .top = 164,
      .width = 618, .height = 245, .tabIndex = 23, .tabStop = false, .pageCount = 3,
      .events = kMoveOnly, .handler = H::NotePages},
@@ -375,13 +397,14 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
      .left = 456, .top = 29, .width = 178, .height = 30, .hint = "Set Tempo",
      .tooltip = "here your TEMPO", .font = {.name = "STIXVariants Bold", .size = 20, .bold = true},
      .textColour = ostrik::rgb(0x000000), .fillColour = ostrik::rgb(0xFFFFFF),
-     .align = ostrik::Align::Right, .tabIndex = 0, .maxTyped = 3},
+     .align = ostrik::Align::Right, .tabIndex = 0, .maxTyped = 3,
+     .speech = {.caption = {principal_captions::kTempo}, .unit = principal_captions::kBeatsPerMinute}},
     {.name = "Calcular", .kind = ostrik::ControlKind::PushButton, .left = 558, .top = 76,
      .width = 80, .height = 20, .text = "Calculate", .font = {.bold = true}, .tabIndex = 0,
      .isDefault = true, .events = kPressedMove, .handler = H::Calculate},
     {.name = "Logo", .kind = ostrik::ControlKind::ImageViewer, .left = 20, .top = 7, .width = 75,
      .height = 75, .picture = ostrik::PictureId::Principal_60, .tabIndex = 6, .tabStop = false,
-     .events = kPressMoveExit, .handler = H::Logo},
+     .events = kPressMoveExit, .handler = H::Logo, .speech = ostrik::program_info::kMakerLogoSpeech},
     {.name = "ProgressWheel1", .kind = ostrik::ControlKind::ProgressWheel, .parent = "Logo",
      .left = 72, .top = 59, .width = 16, .height = 16, .tabIndex = 0},
     {.name = "Label1", .kind = ostrik::ControlKind::Label, .left = 98, .top = 5, .width = 148,
@@ -394,7 +417,7 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
     {.name = "Label24", .kind = ostrik::ControlKind::Label, .left = 20, .top = 76, .width = 143,
      .height = 20, .text = ostrik::program_info::MakerSiteHost, .font = {.bold = true},
      .textColour = ostrik::rgb(0x1D33FF), .tabIndex = 21, .tabStop = false, .events = kPressOnly,
-     .handler = H::SiteLabel},
+     .handler = H::SiteLabel, .speech = ostrik::program_info::kMakerSiteSpeech},
     {.name = "Button1", .kind = ostrik::ControlKind::PushButton, .left = 466, .top = 76,
      .width = 80, .height = 20, .text = "About", .tabIndex = 22, .tabStop = false,
      .events = kPressedMove, .handler = {H::OpenWindow, SecondaryWindow::About}},
@@ -488,22 +511,46 @@ inline constexpr auto kHarmonicValues
 inline constexpr auto kEarlyValues = std::to_array<Names>(
     {"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3", "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"});
 // Each page of the note table in two columns: the longer notes and the shorter ones.
-// clang-format off
-inline constexpr std::array<std::array<Names, 5>, 6> kNoteColumns{{
-    {"Redonda_MS_", "Blanca_MS_", "Negra_MS_", "Corchea_MS_", "Extra1_MS_"},
-    {"SemiCor_MS_", "Fusa_MS_", "SemiFusa_MS_", "Garra_MS_", "Extra2_MS_"},
-    {"Redonda_MS_D", "Blanca_MS_D", "Negra_MS_D", "Corchea_MS_D", "Extra1_MS_D"},
-    {"SemiCor_MS_D", "Fusa_MS_D", "SemiFusa_MS_D", "Garra_MS_D", "Extra2_MS_D"},
-    {"Redonda_MS_T", "Blanca_MS_T", "Negra_MS_T", "Corchea_MS_T", "Extra1_MS_T"},
-    {"SemiCor_MS_T", "Fusa_MS_T", "SemiFusa_MS_T", "Garra_MS_T", "Extra2_MS_T"},
-}};
-// clang-format on
+using principal_captions::kLongNoteLabels;
+using principal_captions::kShortNoteLabels;
 inline constexpr auto kSizeGroups = std::to_array<std::span<const Names>>(
     {kAttackValues, kReleaseValues, kHoldValues, kReverbValues, kPreDelayValues, kEarlyValues,
-     kHarmonicValues, kNoteColumns[0], kNoteColumns[1], kNoteColumns[2], kNoteColumns[3],
-     kNoteColumns[4], kNoteColumns[5]});
+     kHarmonicValues, kLongNoteLabels[0], kShortNoteLabels[0], kLongNoteLabels[1],
+     kShortNoteLabels[1], kLongNoteLabels[2], kShortNoteLabels[2]});
 
-inline constexpr auto kControls = ostrik::withSizeGroups(kLaidOut, kSizeGroups);
+// The order in which a screen reader meets the controls of each part of the window, as
+// the eye reads them: the header, the note table, the tab panel and the footer; each
+// page's values column by column, the reverb page's rows, then its pre-delays with
+// their boxes, then its early reflections.
+// clang-format off
+inline constexpr auto kPreDelayReadingOrder = std::to_array<Names>({
+    "PreDelayVeryFast", "CheckVeryFast", "PreDelayFast1", "CheckVeryFast2", "PreDelayFast2",
+    "CheckVeryFast3", "Check_Half", "PreDelay_Half", "Check_Slow", "PreDelay_Slow",
+    "Check_VerySlow", "PreDelay_VerySlow"});
+inline constexpr auto kWindowReadingOrder = std::to_array<Names>({
+    "Logo", "Label1", "Label25", "Btn_Donate2", "Label24", "Salir", "Button3", "Button2",
+    "Button1", "Rectangle1", "Calcular", "AAFondoTABNORMALES", "PanelNotas", "COMPTAB",
+    "Label43", "Version_TXT", "BTNNORMAL", "BTNDOTTED", "BTNTRIPLET"});
+// clang-format on
+// The lists one after the other.
+template<std::size_t... N>
+consteval auto joined(const std::array<Names, N> &...lists)
+{
+    std::array<Names, (N + ...)> all{};
+    auto at = all.begin();
+    ((at = std::copy(lists.begin(), lists.end(), at)), ...);
+    return all;
+}
+
+inline constexpr auto kReadingOrder = joined(
+    kWindowReadingOrder, kLongNoteLabels[0], kShortNoteLabels[0], kLongNoteLabels[1],
+    kShortNoteLabels[1], kLongNoteLabels[2], kShortNoteLabels[2], kAttackValues, kReleaseValues,
+    kHoldValues, kReverbValues, kPreDelayReadingOrder, kEarlyValues, kHarmonicValues);
+
+inline constexpr auto kControls
+    = ostrik::withReadingOrder(ostrik::withCaptions(ostrik::withSizeGroups(kLaidOut, kSizeGroups),
+                                                    principal_captions::kValueCaptions),
+                               kReadingOrder);
 
 // The window makes its controls in steps of this many rows, the last step taking
 // what is left.

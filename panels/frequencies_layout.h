@@ -2,11 +2,13 @@
 
 #include "core/note_types.h"
 #include "core/octaves.h"
+#include "panels/choice_captions.h"
 #include "panels/choice_rows.h"
 #include "platform/control_row.h"
 #include "widgets/value_label_row.h"
 
 #include <array>
+#include <string_view>
 
 // The frequency panel's controls as laid out, in creation order, in the panel's
 // coordinates. The background carries the legend of every box; it is wider and
@@ -20,7 +22,7 @@ using H = ChoiceHandler;
 inline constexpr ChoiceRows kBoxes{"Frecuencias_EQ"};
 
 // clang-format off
-inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
+inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
     {.name = "Frecuencias_EQ", .kind = ostrik::ControlKind::Canvas, .width = 607, .height = 308,
      .picture = ostrik::PictureId::Frecuencias},
     kBoxes.note("Check_NOTA_A", 82, 100, 11, Note::A),
@@ -49,14 +51,26 @@ inline constexpr auto kControls = std::to_array<ostrik::ControlRow>({
     // The panel's value label; its help text is its own tooltip.
     {.name = "FRECUENCIA_NOTA", .kind = ostrik::ControlKind::Label, .parent = "Frecuencias_EQ",
      .left = 412, .top = 257, .width = 117, .height = 20, .text = "FREQ",
-     .tooltip = "Click to copy!", .font = {.size = 20, .bold = true},
+     .tooltip = ostrik::kCopyHint, .font = {.size = 20, .bold = true},
      .textColour = ostrik::rgb(0xFF9200), .align = ostrik::Align::Right, .tabIndex = 60,
      .events = {ostrik::Event::MouseDown, ostrik::Event::MouseMove, ostrik::Event::MouseExit,
                 ostrik::Event::MouseEnter},
-     .handler = {H::Readout, ostrik::ValueLabelVariant::OwnTooltip}},
+     .handler = {H::Readout, ostrik::ValueLabelVariant::OwnTooltip},
+     .speech = {.as = ostrik::Spoken::Value, .caption = {choice_captions::kFrequency},
+                .unit = choice_captions::kHertz, .description = ostrik::kCopyHint}},
 });
+
+// As the eye reads the panel: the notes' two columns, the numberings below them, the
+// octaves' two columns, then the frequency.
+inline constexpr auto kReadingOrder = std::to_array<std::string_view>({
+    "Check_NOTA_A", "Check_NOTA_B", "Check_NOTA_C", "Check_NOTA_D", "Check_NOTA_E", "Check_NOTA_F",
+    "Check_NOTA_G", "Check_NOTA_AS", "Check_NOTA_CS", "Check_NOTA_DS", "Check_NOTA_FS",
+    "Check_NOTA_GS", "Radio_Sistema_1", "Radio_Sistema_2", "Check_Octave_0", "Check_Octave_1",
+    "Check_Octave_2", "Check_Octave_3", "Check_Octave_4", "Check_Octave_5", "Check_Octave_6",
+    "Check_Octave_7", "Check_Octave_8", "FRECUENCIA_NOTA"});
 // clang-format on
 
+inline constexpr auto kControls = ostrik::withReadingOrder(kLaidOut, kReadingOrder);
 inline constexpr auto kTable = ostrik::resolve(kControls);
 
 } // namespace frequencies_layout

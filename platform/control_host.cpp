@@ -1,5 +1,7 @@
 #include "platform/control_host.h"
 
+#include "core/value_label.h"
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -116,6 +118,7 @@ ControlHost::ControlHost(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_relay(new EventRelay(this))
 {
+    installAccessibility();
 }
 
 ControlHost::~ControlHost()
@@ -142,6 +145,16 @@ const ControlRow *ControlHost::rowOf(const QWidget *control) const
 QRect ControlHost::hostRect(const QWidget *control) const
 {
     return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+}
+
+void ControlHost::click(QWidget *control)
+{
+    const ControlRow *row = rowOf(control);
+    if (!row)
+        return;
+    const QPoint centre = control->rect().center();
+    m_relay->deliver(*row, control, Event::MouseDown, centre);
+    m_relay->deliver(*row, control, Event::MouseUp, centre);
 }
 
 bool ControlHost::handleEvent(const ControlEvent &)
@@ -273,6 +286,14 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
                            || row.kind == ControlKind::TabPanel;
     if (showsText && !isDesktopFont(row.font))
         control->setFont(fontFor(row.font));
+    // A control Qt speaks for by its kind, such as a field, is named by its caption.
+    if (row.speech.as == Spoken::ByKind
+        && std::ranges::any_of(row.speech.caption, [](std::string_view w) { return !w.empty(); })) {
+        QString name = toQString(core::spokenCaption(row.speech.caption));
+        if (!row.speech.unit.empty())
+            name += QStringLiteral(", ") + toQString(row.speech.unit);
+        control->setAccessibleName(name);
+    }
     if (!row.tooltip.empty()) {
         control->setToolTip(toQString(row.tooltip));
         services::letOwnTooltipPassThePointer(control);

@@ -52,6 +52,10 @@ public:
     // Where a control lies in this host's coordinates.
     QRect hostRect(const QWidget *control) const;
 
+    // Runs what a click on a control runs: its bound press and release, at its
+    // centre. A reader's action on the control comes this way.
+    void click(QWidget *control);
+
 protected:
     // The control made from row `index` of the table, as the class the table
     // declares for it (checked when the table is compiled).

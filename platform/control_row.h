@@ -103,6 +103,33 @@ struct HandlerRef
     }
 };
 
+// What a screen reader is told of a control. Most controls are told by their kind:
+// a button by its caption, a label by its text, a field by its caption. The
+// program's own drawn controls say here what they are.
+enum class Spoken : std::uint8_t {
+    ByKind,
+    Hidden, // offered to no reader: its words are part of another control's name
+    Value, // its caption, then its text with the unit; a press copies it ("Copy")
+    Button, // a picture that acts as a button
+    Choice, // an image check box of a radio group: a radio button
+    Link, // opens a page in the browser
+};
+
+struct Speech
+{
+    Spoken as = Spoken::ByKind;
+    // The words that name the control, or that come before a value's text, in the
+    // order they are read; empty ones are skipped.
+    std::array<std::string_view, 3> caption{};
+    std::string_view unit{}; // after a value's text, when the text is a number
+    std::string_view description{};
+    // A box or button reads as checked while it shows this picture.
+    PictureId checkedWhen = PictureId::None;
+    // Where a reader meets the control among the others of its parent, from 1; 0:
+    // after those that have a place, in creation order.
+    int readingPlace = 0;
+};
+
 // One control of a window or container, as laid out. Left and top are in the
 // coordinates of the window or container that holds the table, also for controls
 // inside pages, canvases and other controls.
@@ -137,6 +164,7 @@ struct ControlRow
     ContainerFactory container = nullptr;
     EventSet events{};
     HandlerRef handler{};
+    Speech speech{};
 };
 
 // A control table with the parent of every row resolved to a row index (-1: the
@@ -185,6 +213,58 @@ withSizeGroups(std::array<ControlRow, N> table,
     return table;
 }
 
+// The words a picture paints beside a control: a short caption ("1/4") and, where
+// it shows one, a name ("Quarter").
+struct Caption
+{
+    std::string_view text;
+    std::string_view name{};
+};
+
+// What a picture paints beside one value label of a table: the section it stands
+// in (empty where the caption says enough), its caption and the unit after it. A
+// reader hears the same words before the value.
+struct ValueCaption
+{
+    std::string_view label;
+    std::string_view section;
+    Caption caption;
+    std::string_view unit;
+};
+
+// The table with each value label named in `captions` captioned for readers as its
+// picture captions it. A name the table lacks, or that is no value label, fails the
+// build.
+template<std::size_t N, std::size_t M>
+consteval std::array<ControlRow, N> withCaptions(std::array<ControlRow, N> table,
+                                                 const std::array<ValueCaption, M> &captions)
+{
+    for (const ValueCaption &c : captions) {
+        const int index = indexOf(table, c.label);
+        if (index < 0 || table[std::size_t(index)].speech.as != Spoken::Value)
+            throw "a caption names a value label the table lacks";
+        Speech &speech = table[std::size_t(index)].speech;
+        speech.caption = {c.section, c.caption.text, c.caption.name};
+        speech.unit = c.unit;
+    }
+    return table;
+}
+
+// The table with the controls named in `order` read in that order among the others
+// of their parent. A name the table lacks fails the build.
+template<std::size_t N>
+consteval std::array<ControlRow, N> withReadingOrder(std::array<ControlRow, N> table,
+                                                     std::span<const std::string_view> order)
+{
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int index = indexOf(table, order[i]);
+        if (index < 0)
+            throw "a reading order names a control the table lacks";
+        table[std::size_t(index)].speech.readingPlace = int(i) + 1;
+    }
+    return table;
+}
+
 // Resolves every row's parent. A parent that is missing, or that comes after its
 // child, fails the build, and so do a picture box of another size than its picture and
 // a control that binds events without a handler family or names one without events.
@@ -201,6 +281,8 @@ consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
             throw "only a push button can be pressed";
         if (row.events.empty() != (row.handler.family == 0))
             throw "a control names a handler family exactly when it binds events";
+        if (row.speech.as == Spoken::Value && row.speech.caption == decltype(row.speech.caption){})
+            throw "a value label needs the caption that a reader hears before its value";
         if (row.picture != PictureId::None
             && (row.width != laidOutSize(row.picture).width()
                 || row.height != laidOutSize(row.picture).height()))

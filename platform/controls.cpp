@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/accessibility.h"
 #include "platform/outside_world.h"
 #include "platform/qt_text.h"
 
@@ -57,6 +58,7 @@ void Label::setText(const QString &text)
     m_text = text;
     m_utf8 = text.toStdString();
     relayOut();
+    announceNameChange(this);
 }
 
 void Label::setUtf8Text(std::string_view text)
@@ -66,6 +68,7 @@ void Label::setUtf8Text(std::string_view text)
     m_utf8.assign(text);
     m_text = toQString(text);
     relayOut();
+    announceNameChange(this);
 }
 
 // The colour is kept here and used when painting, rather than given to the label as
@@ -396,6 +399,7 @@ void PictureBox::setPicture(PictureId id)
         return;
     m_id = id;
     update();
+    announceCheckedChange(this);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -2,8 +2,9 @@
 # Fails when a source file includes a header of a layer above its own. The layers, lowest first:
 #   core <- platform <- widgets <- panels, windows <- main_window <- app
 # panels and windows stand side by side: neither includes the other. The picture generator
-# (tools/picgen) reads the control tables (*_layout.h), the platform and the core, nothing else
-# of the program; the core tests read the core only. The libraries link in the same order, but
+# (tools/picgen) reads the control tables (*_layout.h), the captions they share with screen
+# readers (*_captions.h), the platform and the core, nothing else of the program; the core
+# tests read the core only. The libraries link in the same order, but
 # all of them share one include folder, so only this check keeps an include from reaching up.
 # usage: check_layers.sh [SOURCE-DIR]   Checks the files that list_sources.sh lists.
 #        Exit status: 0 clean, 1 includes against the order found.
@@ -21,7 +22,7 @@ declare -A may_include=(
     [windows]="core platform widgets windows"
     [main_window]="core platform widgets panels windows main_window"
     [app]="core platform widgets panels windows main_window app"
-    [tools/picgen]="core platform panels/*_layout.h main_window/*_layout.h"
+    [tools/picgen]="core platform panels/*_layout.h main_window/*_layout.h panels/*_captions.h main_window/*_captions.h"
     [tests/core]="core"
 )
 layers=(core platform widgets panels windows main_window app)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/control_row.h"
+
 #include <string_view>
 
 // What the program says about its maker and where it points. The maker has no
@@ -25,6 +27,13 @@ inline constexpr std::string_view Copyright = "© 2026 Telvanor Audio. All right
 // The maker message followed by the copyright notice.
 inline constexpr std::string_view ProductMessage
     = "Telvanor Audio - Ostrik v1.0.1 - © 2026 Telvanor Audio. All rights reserved.";
+
+// What a reader is told of the maker's logo and of the site's address, which open the
+// maker's site.
+inline constexpr std::string_view OpensMakerSite = "Opens the maker's site in the browser";
+inline constexpr Speech kMakerLogoSpeech{
+    .as = Spoken::Link, .caption = {"Telvanor Audio site"}, .description = OpensMakerSite};
+inline constexpr Speech kMakerSiteSpeech{.as = Spoken::Link, .description = OpensMakerSite};
 
 static_assert(MakerSiteURL.starts_with("http://") && MakerSiteURL.substr(7) == MakerSiteHost);
 static_assert(MakerSiteHttpsURL.starts_with("https://")

@@ -12,8 +12,6 @@ namespace {
 
 using services::CursorShape;
 
-const QString kTooltip = QStringLiteral("Click to copy!");
-
 Label *labelOf(const ControlEvent &event)
 {
     return static_cast<Label *>(event.sender);
@@ -31,7 +29,8 @@ bool isHarmonic(ValueLabelVariant variant)
 
 void showTooltip()
 {
-    services::showTooltipBelowPointer(kTooltip);
+    static const QString tooltip = toQString(kCopyHint);
+    services::showTooltipBelowPointer(tooltip);
 }
 
 } // namespace

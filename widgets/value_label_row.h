@@ -20,6 +20,9 @@ enum class ValueLabelVariant : int {
                 // rests in orange
 };
 
+// What a value label's tooltip says, and what a reader is told it does.
+inline constexpr std::string_view kCopyHint = "Click to copy!";
+
 inline constexpr Colour kValueHoverColour = rgb(0x009900);
 inline constexpr Colour kValueRestColour = rgb(0x000099);
 inline constexpr Colour kFirstHarmonicColour = rgb(0xFF9200);
@@ -44,7 +47,8 @@ struct ValueLabelFields
 };
 
 // The table row of a value label: "0" in bold, 20 pixels high, its events bound to
-// the host's value-label family with the label's variant as argument.
+// the host's value-label family with the label's variant as argument. Readers hear
+// it as a value; its caption comes from what the pictures paint beside it.
 template<class Family>
 constexpr ControlRow valueLabelRow(const ValueLabelFields &v, Family family)
 {
@@ -64,7 +68,8 @@ constexpr ControlRow valueLabelRow(const ValueLabelFields &v, Family family)
             .tabIndex = v.tabIndex,
             .tabStop = v.tabStop,
             .events = v.events,
-            .handler = {family, v.variant}};
+            .handler = {family, v.variant},
+            .speech = {.as = Spoken::Value, .description = kCopyHint}};
 }
 
 } // namespace ostrik

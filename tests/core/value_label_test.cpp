@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 namespace ostrik::core {
 namespace {
 
@@ -39,6 +42,39 @@ const CopyCase kCopyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LabelTexts, CopyLabelValue, test::rowsOf(kCopyCases), test::CaseName());
+
+struct SpokenCase
+{
+    const char *name;
+    std::array<std::string_view, 3> caption;
+    const char *text;
+    const char *unit;
+    const char *spoken;
+};
+
+using SpokenValue = test::TableTest<SpokenCase>;
+
+TEST_P(SpokenValue, SaysTheCaptionThenTheTextWithTheUnitAfterANumber)
+{
+    const SpokenCase &c = GetParam();
+    EXPECT_EQ(spokenValue(c.caption, c.text, c.unit), c.spoken);
+}
+
+const SpokenCase kSpokenCases[] = {
+    {"caption_and_name", {"", "1/4", "Quarter"}, "500", "ms", "1/4 Quarter, 500 ms"},
+    {"section_first", {"Attack", "1/256", ""}, "7.82", "ms", "Attack 1/256, 7.82 ms"},
+    {"no_unit", {"Note", "", ""}, "A", "", "Note, A"},
+    {"word_takes_no_unit",
+     {"Reverb decay", "Room 1", ""},
+     "NO DATA!",
+     "ms",
+     "Reverb decay Room 1, NO DATA!"},
+    {"negative_number", {"Frequency", "", ""}, "-3.5", "Hz", "Frequency, -3.5 Hz"},
+    {"a_lone_sign_is_no_number", {"Note", "", ""}, "-", "Hz", "Note, -"},
+    {"empty_text", {"Hold 1", "", ""}, "", "ms", "Hold 1, "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Captions, SpokenValue, test::rowsOf(kSpokenCases), test::CaseName());
 
 } // namespace
 } // namespace ostrik::core

@@ -9,12 +9,14 @@
 #include "pictures.h"
 #include "style.h"
 
+#include "main_window/principal_captions.h"
 #include "main_window/principal_layout.h"
 #include "panels/fondo_comp_layout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -46,19 +48,26 @@ constexpr QPointF kCompressorAt
     = topLeft("FondoCOMP1") + QPointF(topLeftIn(fondo_comp_layout::kControls, "Canvas1"));
 constexpr QPointF kReverbAt = topLeft("FondoReverb_A");
 
-// How the note values are named wherever a row shows one. The longer values,
-// in the left-hand columns, also carry their English name.
-constexpr RowCaption kNote1{Glyph::Whole, "1/1", "Whole"};
-constexpr RowCaption kNote2{Glyph::Half, "1/2", "Half"};
-constexpr RowCaption kNote4{Glyph::Quarter, "1/4", "Quarter"};
-constexpr RowCaption kNote8{Glyph::Eighth, "1/8", "Eighth"};
-constexpr RowCaption kNote16{Glyph::Sixteenth, "1/16"};
-constexpr RowCaption kNote32{Glyph::ThirtySecond, "1/32"};
-constexpr RowCaption kNote64{Glyph::SixtyFourth, "1/64"};
-constexpr RowCaption kNote128{Glyph::Note128, "1/128"};
-constexpr RowCaption kNote256{Glyph::Note256, "1/256"};
-constexpr RowCaption kNote256Named{Glyph::Note256, "1/256", "256th"};
-constexpr RowCaption kNote512{Glyph::Note512, "1/512"};
+namespace captions = principal_captions;
+
+// A value label of the window and what the picture paints beside it: its caption, as
+// readers also hear it, and a glyph.
+consteval ValueRow valueRow(std::string_view label, Glyph glyph)
+{
+    return {labelRect(label), {glyph, captions::captionOf(label).caption}};
+}
+
+// The caption above the tempo field, "Tempo · BPM".
+constexpr auto kTempoCaptionChars = [] {
+    constexpr std::string_view dot = " \xc2\xb7 ";
+    std::array<char, captions::kTempo.size() + dot.size() + captions::kBeatsPerMinute.size()>
+        chars{};
+    auto at = std::copy(captions::kTempo.begin(), captions::kTempo.end(), chars.begin());
+    at = std::copy(dot.begin(), dot.end(), at);
+    std::copy(captions::kBeatsPerMinute.begin(), captions::kBeatsPerMinute.end(), at);
+    return chars;
+}();
+constexpr std::string_view kTempoCaption{kTempoCaptionChars.data(), kTempoCaptionChars.size()};
 
 // ---------------------------------------------------------------- main window
 
@@ -96,7 +105,7 @@ void drawHeaderWave(QPainter &p)
 
 constexpr std::array kFondoTexts{
     // Caption of the tempo field, just above the frame the program draws round it.
-    Text{"TEMPO \xc2\xb7 BPM", control("Rectangle1").left + 1.0, control("Rectangle1").top - 5.0,
+    Text{kTempoCaption, control("Rectangle1").left + 1.0, control("Rectangle1").top - 5.0,
          Anchor::Left, Role::Heading},
 };
 
@@ -140,15 +149,15 @@ namespace {
 // page the two shortest values have narrower labels that end where the wider
 // ones of the other pages do, so their captions stand against the wider ones.
 constexpr std::array kNoteLeftRows{
-    ValueRow{labelRect("Redonda_MS_"), kNote1},        ValueRow{labelRect("Blanca_MS_"), kNote2},
-    ValueRow{labelRect("Negra_MS_"), kNote4},          ValueRow{labelRect("Corchea_MS_"), kNote8},
-    ValueRow{labelRect("Extra1_MS_D"), kNote256Named},
+    valueRow("Redonda_MS_", Glyph::Whole),   valueRow("Blanca_MS_", Glyph::Half),
+    valueRow("Negra_MS_", Glyph::Quarter),   valueRow("Corchea_MS_", Glyph::Eighth),
+    valueRow("Extra1_MS_D", Glyph::Note256),
 };
 
 constexpr std::array kNoteRightRows{
-    ValueRow{labelRect("SemiCor_MS_"), kNote16},  ValueRow{labelRect("Fusa_MS_"), kNote32},
-    ValueRow{labelRect("SemiFusa_MS_"), kNote64}, ValueRow{labelRect("Garra_MS_"), kNote128},
-    ValueRow{labelRect("Extra2_MS_D"), kNote512},
+    valueRow("SemiCor_MS_", Glyph::Sixteenth),    valueRow("Fusa_MS_", Glyph::ThirtySecond),
+    valueRow("SemiFusa_MS_", Glyph::SixtyFourth), valueRow("Garra_MS_", Glyph::Note128),
+    valueRow("Extra2_MS_D", Glyph::Note512),
 };
 
 // A faint metronome in line art, the mark of the logo, filling the free end of
@@ -198,7 +207,7 @@ void drawMetronome(QPainter &p, const QRectF &area)
 }
 
 constexpr std::array kNoteTableTexts{
-    Text{"NOTE LENGTHS", 40, 189, Anchor::Left, Role::Heading},
+    Text{captions::kNoteLengths, 40, 189, Anchor::Left, Role::Heading},
     Text{"milliseconds \xc2\xb7 click a value to copy it", 622, 189, Anchor::Right, Role::Hint},
 };
 
@@ -213,8 +222,8 @@ void paintNoteTable(QPainter &p, QSize size)
     drawCard(p, card, 10.0);
     drawTexts(p, kNoteTableTexts);
     drawRule(p, 36, 626, 199.5, Colour::kWellBorder);
-    drawValueColumn(p, {34, 311, 42, 62, "ms", kNoteLeftRows});
-    drawValueColumn(p, {317, 524, 323, 0, "ms", kNoteRightRows});
+    drawValueColumn(p, {34, 311, 42, 62, captions::kMilliseconds, kNoteLeftRows});
+    drawValueColumn(p, {317, 524, 323, 0, captions::kMilliseconds, kNoteRightRows});
     // The shortest values stand apart, below a dashed rule.
     drawRule(p, 36, 522, 340.5, Colour::kWellBorder, true);
     drawMetronome(p, QRectF(546, 222, 66, 146));
@@ -225,29 +234,27 @@ void paintNoteTable(QPainter &p, QSize size)
 namespace {
 
 constexpr std::array kAttackRows{
-    ValueRow{labelRect("Ataque1"), kNote256},
-    ValueRow{labelRect("Ataque2"), kNote128},
-    ValueRow{labelRect("Ataque3"), kNote64},
-    ValueRow{labelRect("Ataque4"), kNote32},
+    valueRow("Ataque1", Glyph::Note256),
+    valueRow("Ataque2", Glyph::Note128),
+    valueRow("Ataque3", Glyph::SixtyFourth),
+    valueRow("Ataque4", Glyph::ThirtySecond),
 };
 
 // The fourth release is the sum 1/16 + 1/64 + 1/128; the heading row explains it.
 constexpr std::array kReleaseRows{
-    ValueRow{labelRect("Release1"), kNote128},
-    ValueRow{labelRect("Release2"), kNote64},
-    ValueRow{labelRect("Release3"), kNote16},
-    ValueRow{labelRect("Release4"), {Glyph::Sixteenth, "Long"}},
+    valueRow("Release1", Glyph::Note128),
+    valueRow("Release2", Glyph::SixtyFourth),
+    valueRow("Release3", Glyph::Sixteenth),
+    valueRow("Release4", Glyph::Sixteenth),
 };
 
-// The hold rows show different notes in different families, so they carry
-// neutral names.
 constexpr std::array kHoldLeftRows{
-    ValueRow{labelRect("Hold1"), {Glyph::None, "Hold 1"}},
-    ValueRow{labelRect("Hold2"), {Glyph::None, "Hold 2"}},
+    valueRow("Hold1", Glyph::None),
+    valueRow("Hold2", Glyph::None),
 };
 constexpr std::array kHoldRightRows{
-    ValueRow{labelRect("Hold3"), {Glyph::None, "Hold 3"}},
-    ValueRow{labelRect("Hold4"), {Glyph::None, "Hold 4"}},
+    valueRow("Hold3", Glyph::None),
+    valueRow("Hold4", Glyph::None),
 };
 
 constexpr std::array kCompressorTexts{
@@ -255,9 +262,9 @@ constexpr std::array kCompressorTexts{
 };
 
 constexpr std::array kCompressorHeadings{
-    Text{"ATTACK", 142, 500, Anchor::Left, Role::Heading},
-    Text{"RELEASE", 347, 500, Anchor::Left, Role::Heading},
-    Text{"HOLD", 142, 684, Anchor::Left, Role::Heading},
+    Text{captions::kAttack, 142, 500, Anchor::Left, Role::Heading},
+    Text{captions::kRelease, 347, 500, Anchor::Left, Role::Heading},
+    Text{captions::kHold, 142, 684, Anchor::Left, Role::Heading},
 };
 
 } // namespace
@@ -268,10 +275,11 @@ void paintCompressor(QPainter &p, QSize size)
     p.translate(-kCompressorAt);
     drawHeadings(p, kCompressorHeadings);
     drawTexts(p, kCompressorTexts);
-    drawValueColumn(p, {136, 334, 142, 0, "ms", kAttackRows});
-    drawValueColumn(p, {341, 546, 347, 0, "ms", kReleaseRows});
-    drawValueColumn(p, {136, 334, 142, 0, "ms", kHoldLeftRows});
-    drawValueColumn(p, {341, 546, 347, 0, "ms", kHoldRightRows});
+    constexpr std::string_view ms = captions::kMilliseconds;
+    drawValueColumn(p, {136, 334, 142, 0, ms, kAttackRows});
+    drawValueColumn(p, {341, 546, 347, 0, ms, kReleaseRows});
+    drawValueColumn(p, {136, 334, 142, 0, ms, kHoldLeftRows});
+    drawValueColumn(p, {341, 546, 347, 0, ms, kHoldRightRows});
 }
 
 // ---------------------------------------------------------------------- reverb
@@ -279,22 +287,22 @@ void paintCompressor(QPainter &p, QSize size)
 namespace {
 
 constexpr std::array kReverbLeftRows{
-    ValueRow{labelRect("Redonda_Reverb_1"), kNote1},
-    ValueRow{labelRect("Blanca_Reverb_1"), kNote2},
-    ValueRow{labelRect("Negra_Reverb_1"), kNote4},
-    ValueRow{labelRect("Corchea_Reverb_1"), kNote8},
+    valueRow("Redonda_Reverb_1", Glyph::Whole),
+    valueRow("Blanca_Reverb_1", Glyph::Half),
+    valueRow("Negra_Reverb_1", Glyph::Quarter),
+    valueRow("Corchea_Reverb_1", Glyph::Eighth),
 };
 
 constexpr std::array kReverbRightRows{
-    ValueRow{labelRect("VeryLongReverb_1"), {Glyph::Whole, "4 \xc3\x97 1/1", "Very long"}},
-    ValueRow{labelRect("Cuadrada_Reverb_1"), {Glyph::Whole, "2 \xc3\x97 1/1", "Long"}},
-    ValueRow{labelRect("Sala_Reverb_2"), {Glyph::Room, "Room 2"}},
-    ValueRow{labelRect("Sala_Reverb_1"), {Glyph::Room, "Room 1"}},
+    valueRow("VeryLongReverb_1", Glyph::Whole),
+    valueRow("Cuadrada_Reverb_1", Glyph::Whole),
+    valueRow("Sala_Reverb_2", Glyph::Room),
+    valueRow("Sala_Reverb_1", Glyph::Room),
 };
 
 constexpr std::array kReverbHeadings{
-    Text{"REVERB DECAY", 40, 482, Anchor::Left, Role::Heading},
-    Text{"EARLY REFLECTIONS", 463, 673, Anchor::Left, Role::Heading},
+    Text{captions::kReverbDecay, 40, 482, Anchor::Left, Role::Heading},
+    Text{captions::kEarlyReflections, 463, 673, Anchor::Left, Role::Heading},
 };
 
 // The program writes the "Pre-Delay" headings, the mode names and "DL1".."DL6";
@@ -302,7 +310,7 @@ constexpr std::array kReverbHeadings{
 constexpr std::array kReverbTexts{
     Text{"note length minus pre-delay \xc2\xb7 all times in ms", 622, 482, Anchor::Right,
          Role::Hint},
-    Text{"MODE", 245, 674, Anchor::Centre, Role::SubHeading},
+    Text{"Mode", 245, 674, Anchor::Centre, Role::SubHeading},
 };
 
 // A reverb's response drawn small: the direct sound, the pre-delay gap, a few
@@ -357,8 +365,8 @@ void paintReverb(QPainter &p, QSize size)
     drawWell(p, QRectF(444.5, 652.5, 183.0, 97.0), 8.0);
     drawHeadings(p, kReverbHeadings);
     drawTexts(p, kReverbTexts);
-    drawValueColumn(p, {36, 266, 42, 60, "ms", kReverbLeftRows});
-    drawValueColumn(p, {300, 560, 308, 326, "ms", kReverbRightRows});
+    drawValueColumn(p, {36, 266, 42, 60, captions::kMilliseconds, kReverbLeftRows});
+    drawValueColumn(p, {300, 560, 308, 326, captions::kMilliseconds, kReverbRightRows});
     drawReverbResponse(p, QRectF(566, 508, 54, 98));
 }
 

@@ -4,6 +4,8 @@
 #include "pictures.h"
 #include "style.h"
 
+#include "main_window/principal_captions.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -88,18 +90,18 @@ struct FamilyButton
     double glyphScale;
     double glyphWidth; // at scale 1
     double glyphHeight; // at scale 1
-    const char *label;
+    std::string_view label;
     std::array<ostrik::PictureId, kLooks.size()> pictures;
 };
 
 using enum ostrik::PictureId;
 // clang-format off
 constexpr std::array kFamilies{
-    FamilyButton{Glyph::Quarter, 0.88, 8.7, 17.5, "Normal",
+    FamilyButton{Glyph::Quarter, 0.88, 8.7, 17.5, principal_captions::kFamilyNames[0],
                  {BTN_NORMAL_SOFT, BTN_NORMAL_MOVE, BTN_NORMAL_PRESS}},
-    FamilyButton{Glyph::DottedQuarter, 0.88, 13.0, 17.5, "Dotted",
+    FamilyButton{Glyph::DottedQuarter, 0.88, 13.0, 17.5, principal_captions::kFamilyNames[1],
                  {BTNDottedSOFT, BTNDottedMOVE, BTNDottedPRESS}},
-    FamilyButton{Glyph::Triplet, 0.72, 23.0, 25.5, "Triplet",
+    FamilyButton{Glyph::Triplet, 0.72, 23.0, 25.5, principal_captions::kFamilyNames[2],
                  {BTNTRIPLETSOFT, BTNTRIPLETMOVE, BTNTRIPLETPRESS}},
 };
 // clang-format on
@@ -128,7 +130,7 @@ void paintFamilyButton(QPainter &p, QSize size, const FamilyButton &family, cons
     }
 
     const QFont f = font(Role::Button);
-    const QString label = QString::fromUtf8(family.label);
+    const QString label = shownText(family.label, Role::Button);
     const double gap = 7.0;
     const double glyphW = family.glyphWidth * family.glyphScale;
     const double contentW = glyphW + gap + textWidth(label, f);

@@ -9,7 +9,9 @@
 #include "pictures.h"
 #include "style.h"
 
+#include "main_window/principal_captions.h"
 #include "main_window/principal_layout.h"
+#include "panels/choice_captions.h"
 #include "panels/frequencies_layout.h"
 #include "panels/harmonics_layout.h"
 
@@ -45,17 +47,21 @@ void paintPanel(QPainter &p, QSize size, const PanelLayout &layout)
         drawValueColumn(p, c);
 }
 
-// Legend texts shared by both panels.
-constexpr std::array kNaturalNames{"A", "B", "C", "D", "E", "F", "G"};
-// Each black key reads as both of its names.
-constexpr std::array kSharpNames{
-    "A\xe2\x99\xaf / B\xe2\x99\xad", "C\xe2\x99\xaf / D\xe2\x99\xad",
-    "D\xe2\x99\xaf / E\xe2\x99\xad", "F\xe2\x99\xaf / G\xe2\x99\xad",
-    "G\xe2\x99\xaf / A\xe2\x99\xad",
-};
-constexpr std::array kOctaveNames{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
-// Octave-numbering system 1 puts the 440 Hz A in octave 3, system 2 in octave 4.
-constexpr std::array kNumberingNames{"A3 = 440", "A4 = 440"};
+namespace captions = choice_captions;
+
+// Legend texts shared by both panels: the naturals in one column, the black keys in
+// the next, each as readers hear it too.
+constexpr std::string_view nameOf(ostrik::core::Note note)
+{
+    return captions::kNoteNames[std::size_t(ostrik::core::indexOf(note))];
+}
+using enum ostrik::core::Note;
+constexpr std::array kNaturalNames{nameOf(A), nameOf(B), nameOf(C), nameOf(D),
+                                   nameOf(E), nameOf(F), nameOf(G)};
+constexpr std::array kSharpNames{nameOf(ASharp), nameOf(CSharp), nameOf(DSharp), nameOf(FSharp),
+                                 nameOf(GSharp)};
+constexpr auto &kOctaveNames = captions::kOctaveNames;
+constexpr auto &kNumberingNames = captions::kNumberingNames;
 
 constexpr const char *kPanelHint = "Choose a note, an octave and the octave numbering.";
 
@@ -95,9 +101,9 @@ constexpr std::array kFrequencyLegends{
 constexpr double kFrequencyHeadingsAt = kFrequencyNaturals[0].y() - kHeadingAbove;
 
 constexpr std::array kFrequencyHeadings{
-    Text{"NOTE", double(kFrequencyNaturals[0].x()), kFrequencyHeadingsAt, Anchor::Left,
+    Text{captions::kNote, double(kFrequencyNaturals[0].x()), kFrequencyHeadingsAt, Anchor::Left,
          Role::Heading},
-    Text{"OCTAVE", double(kFrequencyLowOctaves[0].x()), kFrequencyHeadingsAt, Anchor::Left,
+    Text{captions::kOctave, double(kFrequencyLowOctaves[0].x()), kFrequencyHeadingsAt, Anchor::Left,
          Role::Heading},
 };
 
@@ -105,12 +111,12 @@ constexpr std::array kFrequencyTexts{
     Text{kPanelHint, double(kFrequencyNaturals[0].x()), kFrequencyHeadingsAt - kHintAbove,
          Anchor::Left, Role::Hint},
     // The numbering heading has no rule: the boxes follow closely below it.
-    Text{"NUMBERING", double(kFrequencyNumberings[0].x()),
+    Text{captions::kNumbering, double(kFrequencyNumberings[0].x()),
          double(kFrequencyNumberings[0].y() - kCloseHeadingAbove), Anchor::Left, Role::Heading},
-    Text{"FREQUENCY", double(kFrequencyResult.left()),
+    Text{captions::kFrequency, double(kFrequencyResult.left()),
          double(kFrequencyResult.top() - kCloseHeadingAbove), Anchor::Left, Role::SubHeading},
     // After the result label, on the baseline of its figures.
-    Text{"Hz", kFrequencyResult.left() + kFrequencyResult.width() + 5.0,
+    Text{captions::kHertz, kFrequencyResult.left() + kFrequencyResult.width() + 5.0,
          kFrequencyResult.top() + 19.0, Anchor::Left, Role::Caption},
 };
 
@@ -165,12 +171,12 @@ constexpr double kHarmonicsHeadingsAt = kHarmonicsNaturals[0].y() - kHeadingAbov
 constexpr double kHarmonicsIndent = 41.0;
 
 constexpr std::array kHarmonicsHeadings{
-    Text{"NOTE", double(kHarmonicsNaturals[0].x()), kHarmonicsHeadingsAt, Anchor::Left,
+    Text{captions::kNote, double(kHarmonicsNaturals[0].x()), kHarmonicsHeadingsAt, Anchor::Left,
          Role::Heading},
-    Text{"OCTAVE", double(kHarmonicsOctaves[0].x()), kHarmonicsHeadingsAt, Anchor::Left,
+    Text{captions::kOctave, double(kHarmonicsOctaves[0].x()), kHarmonicsHeadingsAt, Anchor::Left,
          Role::Heading},
-    Text{"HARMONICS", kHarmonicsAt.x() - kHarmonicsIndent, kHarmonicsHeadingsAt, Anchor::Left,
-         Role::Heading},
+    Text{captions::kHarmonics, kHarmonicsAt.x() - kHarmonicsIndent, kHarmonicsHeadingsAt,
+         Anchor::Left, Role::Heading},
 };
 
 // The explanation of the four harmonics, in two columns below their well.
@@ -181,28 +187,32 @@ constexpr double kHintsAt = kHarmonicsAt.y() + 152.0;
 constexpr std::array kHarmonicsTexts{
     Text{kPanelHint, double(kHarmonicsNaturals[0].x()), kHarmonicsHeadingsAt - kHintAbove,
          Anchor::Left, Role::Hint},
-    Text{"NUMBERING", double(kHarmonicsNumberings[0].x()),
+    Text{captions::kNumbering, double(kHarmonicsNumberings[0].x()),
          double(kHarmonicsNumberings[0].y() - kCloseHeadingAbove), Anchor::Left, Role::Heading},
     // Beside the note-name label.
-    Text{"Note", kNoteName.left() - 9.0, kNoteName.top() + 15.0, Anchor::Right, Role::Name},
+    Text{captions::kNote, kNoteName.left() - 9.0, kNoteName.top() + 15.0, Anchor::Right,
+         Role::Name},
     Text{"1st  fundamental", kHintsLeft, kHintsAt, Anchor::Left, Role::Hint},
     Text{"2nd  one octave up", kHintsLeft, kHintsAt + 15.0, Anchor::Left, Role::Hint},
     Text{"3rd  octave and fifth", kHintsRight, kHintsAt, Anchor::Left, Role::Hint},
     Text{"4th  two octaves up", kHintsRight, kHintsAt + 15.0, Anchor::Left, Role::Hint},
 };
 
-constexpr std::array kHarmonicsFirstRows{
-    ValueRow{kHarmonicLabels[0], {Glyph::None, "1st"}},
-    ValueRow{kHarmonicLabels[1], {Glyph::None, "2nd"}},
-};
-constexpr std::array kHarmonicsSecondRows{
-    ValueRow{kHarmonicLabels[2], {Glyph::None, "3rd"}},
-    ValueRow{kHarmonicLabels[3], {Glyph::None, "4th"}},
-};
+// A harmonic's row, captioned as readers hear it.
+consteval ValueRow harmonicRow(std::size_t index)
+{
+    constexpr std::array<std::string_view, 4> labels{"Armonico1", "Armonico2", "Armonico3",
+                                                     "Armonico4"};
+    return {kHarmonicLabels[index],
+            {Glyph::None, principal_captions::captionOf(labels[index]).caption}};
+}
+
+constexpr std::array kHarmonicsFirstRows{harmonicRow(0), harmonicRow(1)};
+constexpr std::array kHarmonicsSecondRows{harmonicRow(2), harmonicRow(3)};
 
 constexpr std::array kHarmonicsColumns{
-    ValueColumn{0, 0, 0, 0, "Hz", kHarmonicsFirstRows},
-    ValueColumn{0, 0, 0, 0, "Hz", kHarmonicsSecondRows},
+    ValueColumn{0, 0, 0, 0, captions::kHertz, kHarmonicsFirstRows},
+    ValueColumn{0, 0, 0, 0, captions::kHertz, kHarmonicsSecondRows},
 };
 
 // The well behind the harmonics and the note name.

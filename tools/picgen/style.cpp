@@ -172,10 +172,16 @@ void drawText(QPainter &p, const QString &text, QPointF at, Anchor anchor, const
     noteText(p, text, QPointF(x, at.y()), spaced);
 }
 
+QString shownText(std::string_view text, Role role)
+{
+    const QString written = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return role == Role::Heading || role == Role::SubHeading ? written.toUpper() : written;
+}
+
 void drawTexts(QPainter &p, std::span<const Text> texts)
 {
     for (const Text &t : texts)
-        drawText(p, QString::fromUtf8(t.text), QPointF(t.x, t.baseline), t.anchor, font(t.role),
+        drawText(p, shownText(t.text, t.role), QPointF(t.x, t.baseline), t.anchor, font(t.role),
                  colour(t.role));
 }
 
@@ -198,7 +204,7 @@ void drawHeading(QPainter &p, const QString &text, QPointF at, Anchor anchor)
 void drawHeadings(QPainter &p, std::span<const Text> headings)
 {
     for (const Text &h : headings)
-        drawHeading(p, QString::fromUtf8(h.text), QPointF(h.x, h.baseline), h.anchor);
+        drawHeading(p, shownText(h.text, Role::Heading), QPointF(h.x, h.baseline), h.anchor);
 }
 
 void drawCard(QPainter &p, const QRectF &r, double radius, bool shadow)
@@ -385,7 +391,7 @@ void drawValueColumn(QPainter &p, const ValueColumn &column)
     const QFont captionFont = font(Role::Caption);
     const QFont nameFont = font(Role::Name);
     const QFont unitFont = font(Role::Unit);
-    const QString unit = QString::fromUtf8(column.unit);
+    const QString unit = shownText(column.unit, Role::Unit);
     for (const ValueRow &row : column.rows) {
         const QRectF label(row.label);
         const double baseline = labelBaseline(row.label);
@@ -396,10 +402,10 @@ void drawValueColumn(QPainter &p, const ValueColumn &column)
                      6.0);
         drawGlyph(p, row.caption.glyph, QPointF(column.glyphX, baseline + 1.5), Colour::kAccent,
                   kRowGlyphScale);
-        if (row.caption.name)
-            drawText(p, QString::fromUtf8(row.caption.name), QPointF(column.nameX, baseline),
-                     Anchor::Left, nameFont, colour(Role::Name));
-        drawText(p, QString::fromUtf8(row.caption.caption),
+        if (!row.caption.caption.name.empty())
+            drawText(p, shownText(row.caption.caption.name, Role::Name),
+                     QPointF(column.nameX, baseline), Anchor::Left, nameFont, colour(Role::Name));
+        drawText(p, shownText(row.caption.caption.text, Role::Caption),
                  QPointF(label.left() - kCaptionGap, baseline), Anchor::Right, captionFont,
                  colour(Role::Caption));
         drawText(p, unit, QPointF(label.left() + label.width() + kUnitGap, baseline), Anchor::Left,
@@ -413,7 +419,7 @@ void drawLegendColumn(QPainter &p, const LegendColumn &column)
     const double halfCap = QFontMetricsF(f).capHeight() / 2.0;
     const std::size_t count = std::min(column.boxes.size(), column.texts.size());
     for (std::size_t i = 0; i < count; ++i)
-        drawText(p, QString::fromUtf8(column.texts[i]),
+        drawText(p, shownText(column.texts[i], Role::Legend),
                  QPointF(column.boxes[i].x() + 16.0 + 6.0, column.boxes[i].y() + 8.5 + halfCap),
                  Anchor::Left, f, colour(Role::Legend));
 }

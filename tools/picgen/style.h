@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/control_row.h"
+
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The one visual style of every generated picture: palette, fonts and the drawing
@@ -36,8 +39,9 @@ enum class Role {
     Caption, // row caption beside a value ("1/4", "Hold 1")
     Name, // secondary row name in muted grey ("Quarter")
     Unit, // unit after a value ("ms", "Hz")
-    Heading, // group heading, bold capitals with letter spacing, accent blue
-    SubHeading, // small muted capitals under or beside a heading
+    Heading, // group heading, bold capitals with letter spacing, accent blue; written as
+             // read ("Attack"), drawn in capitals
+    SubHeading, // small muted capitals under or beside a heading; written as read
     Legend, // legend beside a check box ("A", "Octave 3")
     Hint, // small muted explanatory line
     Button, // family button label
@@ -54,7 +58,7 @@ QColor colour(Role role);
 // that shows the picture; the painter is translated to match.
 struct Text
 {
-    const char *text;
+    std::string_view text;
     double x;
     double baseline;
     Anchor anchor;
@@ -63,6 +67,8 @@ struct Text
 
 void drawText(QPainter &p, const QString &text, QPointF at, Anchor anchor, const QFont &f,
               const QColor &c);
+// The text as the picture shows it: headings in capitals.
+QString shownText(std::string_view text, Role role);
 void drawTexts(QPainter &p, std::span<const Text> texts);
 // Each text of the table as a heading with its accent rule.
 void drawHeadings(QPainter &p, std::span<const Text> headings);
@@ -105,8 +111,7 @@ void drawGlyph(QPainter &p, Glyph g, QPointF baseLeft, const QColor &c, double s
 struct RowCaption
 {
     Glyph glyph;
-    const char *caption;
-    const char *name = nullptr;
+    ostrik::Caption caption;
 };
 
 // One of the program's value labels and what names it.
@@ -125,7 +130,7 @@ struct ValueColumn
     double bandRight; // right end of the row bands; no bands when not right of bandLeft
     double glyphX; // left of the glyph
     double nameX; // left of the muted name, if the rows have names
-    const char *unit; // drawn after every label
+    std::string_view unit; // drawn after every label
     std::span<const ValueRow> rows;
 };
 
@@ -140,7 +145,7 @@ void drawValueColumn(QPainter &p, const ValueColumn &column);
 struct LegendColumn
 {
     std::span<const QPoint> boxes;
-    std::span<const char *const> texts;
+    std::span<const std::string_view> texts;
 };
 
 void drawLegendColumn(QPainter &p, const LegendColumn &column);

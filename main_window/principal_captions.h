@@ -1,0 +1,146 @@
+#pragma once
+
+#include "panels/choice_captions.h"
+#include "platform/control_row.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The words that name the main window's values, boxes and buttons. Its pictures paint
+// them beside the controls and a screen reader reads them as the controls' names: one
+// source for both, so that a caption changed here changes on the screen and in speech.
+// Headings are written as read; the pictures show them in capitals.
+namespace principal_captions {
+
+using ostrik::Caption;
+using ostrik::ValueCaption;
+using Names = std::string_view;
+
+inline constexpr std::string_view kMilliseconds = "ms";
+
+// The tempo field's caption and unit ("TEMPO · BPM" above the field).
+inline constexpr std::string_view kTempo = "Tempo";
+inline constexpr std::string_view kBeatsPerMinute = "BPM";
+
+inline constexpr std::string_view kNoteLengths = "Note lengths";
+inline constexpr std::string_view kAttack = "Attack";
+inline constexpr std::string_view kRelease = "Release";
+inline constexpr std::string_view kHold = "Hold";
+inline constexpr std::string_view kReverbDecay = "Reverb decay";
+inline constexpr std::string_view kEarlyReflections = "Early reflections";
+inline constexpr std::string_view kPreDelay = "Pre-Delay";
+
+// The note values wherever a row shows one. The longer values, in the left-hand
+// columns, also carry their English name.
+inline constexpr Caption kNote1{"1/1", "Whole"};
+inline constexpr Caption kNote2{"1/2", "Half"};
+inline constexpr Caption kNote4{"1/4", "Quarter"};
+inline constexpr Caption kNote8{"1/8", "Eighth"};
+inline constexpr Caption kNote16{"1/16"};
+inline constexpr Caption kNote32{"1/32"};
+inline constexpr Caption kNote64{"1/64"};
+inline constexpr Caption kNote128{"1/128"};
+inline constexpr Caption kNote256{"1/256"};
+inline constexpr Caption kNote256Named{"1/256", "256th"};
+inline constexpr Caption kNote512{"1/512"};
+
+// The note families, as their picture buttons say.
+inline constexpr std::array<std::string_view, 3> kFamilyNames{"Normal", "Dotted", "Triplet"};
+
+// The pre-delay modes, in their order, as their captions say.
+inline constexpr std::array<std::string_view, 6> kPreDelayModeNames{
+    "Very Fast", "Fast I", "Fast II", "Half", "Slow", "Very Slow"};
+
+// The early reflections' captions, "DL1" to "DL6".
+inline constexpr std::array<std::string_view, 6> kEarlyReflectionNames{"DL1", "DL2", "DL3",
+                                                                       "DL4", "DL5", "DL6"};
+
+// The note table's two columns on each page: the longer values and the shorter ones.
+inline constexpr std::array<Caption, 5> kLongNoteCaptions{kNote1, kNote2, kNote4, kNote8,
+                                                          kNote256Named};
+inline constexpr std::array<Caption, 5> kShortNoteCaptions{kNote16, kNote32, kNote64, kNote128,
+                                                           kNote512};
+
+// clang-format off
+inline constexpr auto kLongNoteLabels = std::to_array<std::array<Names, 5>>({
+    {"Redonda_MS_", "Blanca_MS_", "Negra_MS_", "Corchea_MS_", "Extra1_MS_"},
+    {"Redonda_MS_D", "Blanca_MS_D", "Negra_MS_D", "Corchea_MS_D", "Extra1_MS_D"},
+    {"Redonda_MS_T", "Blanca_MS_T", "Negra_MS_T", "Corchea_MS_T", "Extra1_MS_T"},
+});
+inline constexpr auto kShortNoteLabels = std::to_array<std::array<Names, 5>>({
+    {"SemiCor_MS_", "Fusa_MS_", "SemiFusa_MS_", "Garra_MS_", "Extra2_MS_"},
+    {"SemiCor_MS_D", "Fusa_MS_D", "SemiFusa_MS_D", "Garra_MS_D", "Extra2_MS_D"},
+    {"SemiCor_MS_T", "Fusa_MS_T", "SemiFusa_MS_T", "Garra_MS_T", "Extra2_MS_T"},
+});
+
+// Every value label of the window but the note table's, with what names it.
+inline constexpr auto kSectionCaptions = std::to_array<ValueCaption>({
+    {"Ataque1", kAttack, kNote256, kMilliseconds},
+    {"Ataque2", kAttack, kNote128, kMilliseconds},
+    {"Ataque3", kAttack, kNote64, kMilliseconds},
+    {"Ataque4", kAttack, kNote32, kMilliseconds},
+    {"Release1", kRelease, kNote128, kMilliseconds},
+    {"Release2", kRelease, kNote64, kMilliseconds},
+    {"Release3", kRelease, kNote16, kMilliseconds},
+    // The sum 1/16 + 1/64 + 1/128, which the page's hint spells out.
+    {"Release4", kRelease, {"Long"}, kMilliseconds},
+    // The hold rows show different notes in different families: they carry neutral names.
+    {"Hold1", {}, {"Hold 1"}, kMilliseconds},
+    {"Hold2", {}, {"Hold 2"}, kMilliseconds},
+    {"Hold3", {}, {"Hold 3"}, kMilliseconds},
+    {"Hold4", {}, {"Hold 4"}, kMilliseconds},
+    {"Redonda_Reverb_1", kReverbDecay, kNote1, kMilliseconds},
+    {"Blanca_Reverb_1", kReverbDecay, kNote2, kMilliseconds},
+    {"Negra_Reverb_1", kReverbDecay, kNote4, kMilliseconds},
+    {"Corchea_Reverb_1", kReverbDecay, kNote8, kMilliseconds},
+    {"VeryLongReverb_1", kReverbDecay, {"4 \xc3\x97 1/1", "Very long"}, kMilliseconds},
+    {"Cuadrada_Reverb_1", kReverbDecay, {"2 \xc3\x97 1/1", "Long"}, kMilliseconds},
+    {"Sala_Reverb_2", kReverbDecay, {"Room 2"}, kMilliseconds},
+    {"Sala_Reverb_1", kReverbDecay, {"Room 1"}, kMilliseconds},
+    {"PreDelayVeryFast", kPreDelay, {kPreDelayModeNames[0]}, kMilliseconds},
+    {"PreDelayFast1", kPreDelay, {kPreDelayModeNames[1]}, kMilliseconds},
+    {"PreDelayFast2", kPreDelay, {kPreDelayModeNames[2]}, kMilliseconds},
+    {"PreDelay_Half", kPreDelay, {kPreDelayModeNames[3]}, kMilliseconds},
+    {"PreDelay_Slow", kPreDelay, {kPreDelayModeNames[4]}, kMilliseconds},
+    {"PreDelay_VerySlow", kPreDelay, {kPreDelayModeNames[5]}, kMilliseconds},
+    {"Rarly_DLY_1", kEarlyReflections, {kEarlyReflectionNames[0]}, kMilliseconds},
+    {"Rarly_DLY_2", kEarlyReflections, {kEarlyReflectionNames[1]}, kMilliseconds},
+    {"Rarly_DLY_3", kEarlyReflections, {kEarlyReflectionNames[2]}, kMilliseconds},
+    {"Rarly_DLY_4", kEarlyReflections, {kEarlyReflectionNames[3]}, kMilliseconds},
+    {"Rarly_DLY_5", kEarlyReflections, {kEarlyReflectionNames[4]}, kMilliseconds},
+    {"Rarly_DLY_6", kEarlyReflections, {kEarlyReflectionNames[5]}, kMilliseconds},
+    {"Armonico1", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[0]}, choice_captions::kHertz},
+    {"Armonico2", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[1]}, choice_captions::kHertz},
+    {"Armonico3", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[2]}, choice_captions::kHertz},
+    {"Armonico4", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[3]}, choice_captions::kHertz},
+});
+// clang-format on
+
+// Every value label of the window with what names it: the note table's pages, column
+// by column, then the sections.
+inline constexpr auto kValueCaptions = [] {
+    constexpr std::size_t notes = 2 * kLongNoteLabels.size() * kLongNoteCaptions.size();
+    std::array<ValueCaption, notes + kSectionCaptions.size()> all{};
+    std::size_t at = 0;
+    for (std::size_t page = 0; page < kLongNoteLabels.size(); ++page) {
+        for (std::size_t row = 0; row < kLongNoteCaptions.size(); ++row)
+            all[at++] = {kLongNoteLabels[page][row], {}, kLongNoteCaptions[row], kMilliseconds};
+        for (std::size_t row = 0; row < kShortNoteCaptions.size(); ++row)
+            all[at++] = {kShortNoteLabels[page][row], {}, kShortNoteCaptions[row], kMilliseconds};
+    }
+    for (const ValueCaption &c : kSectionCaptions)
+        all[at++] = c;
+    return all;
+}();
+
+// What names the value label `label`; a name without a caption fails the build.
+consteval const ValueCaption &captionOf(std::string_view label)
+{
+    for (const ValueCaption &c : kValueCaptions)
+        if (c.label == label)
+            return c;
+    throw "no caption names this value label";
+}
+
+} // namespace principal_captions

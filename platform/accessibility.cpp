@@ -1,0 +1,296 @@
+#include "platform/accessibility.h"
+
+#include "core/value_label.h"
+#include "platform/control_host.h"
+#include "platform/controls.h"
+#include "platform/qt_text.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace ostrik {
+
+namespace {
+
+const QString kCopyAction = QStringLiteral("Copy");
+
+// The host that built a widget from its table, and the row it was built from; none
+// for the widgets no table names (the pages of tab and page panels).
+struct Origin
+{
+    ControlHost *host = nullptr;
+    const ControlRow *row = nullptr;
+};
+
+Origin originOf(const QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto *host = qobject_cast<ControlHost *>(up))
+            if (const ControlRow *row = host->rowOf(widget))
+                return {host, row};
+    return {};
+}
+
+QWidgetList childWidgets(const QWidget *parent)
+{
+    QWidgetList children;
+    for (QObject *child : parent->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+            children.append(w);
+    return children;
+}
+
+QWidgetList readerChildren(const QWidget *parent);
+
+// Whether no reader is told of a control: a caption whose words name another
+// control, one parked wholly outside its window, or a decoration (a divider, the
+// still busy wheel, a picture or container that neither acts nor holds anything a
+// reader is told of).
+bool offeredToNoReader(const QWidget *widget, const Origin &origin)
+{
+    if (!origin.row)
+        return false;
+    const ControlRow &row = *origin.row;
+    if (row.speech.as == Spoken::Hidden)
+        return true;
+    if (!origin.host->hostRect(widget).intersects(origin.host->rect()))
+        return true;
+    switch (row.kind) {
+    case ControlKind::Separator:
+    case ControlKind::ProgressWheel:
+        return true;
+    case ControlKind::Canvas:
+    case ControlKind::ImageViewer:
+    case ControlKind::Container:
+        return row.speech.as == Spoken::ByKind && row.events.empty()
+               && readerChildren(widget).isEmpty();
+    default:
+        return false;
+    }
+}
+
+// The children a reader meets, in the order it meets them: those with a reading
+// place by their place, after the others in creation order.
+QWidgetList readerChildren(const QWidget *parent)
+{
+    std::vector<std::pair<int, QWidget *>> placed;
+    for (QWidget *child : childWidgets(parent)) {
+        const Origin origin = originOf(child);
+        if (!offeredToNoReader(child, origin))
+            placed.emplace_back(origin.row ? origin.row->speech.readingPlace : 0, child);
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<int, QWidget *>::first);
+    QWidgetList children;
+    for (const auto &[place, child] : placed)
+        children.append(child);
+    return children;
+}
+
+bool holdsControls(const QWidget *widget)
+{
+    const QWidgetList children = childWidgets(widget);
+    return std::ranges::any_of(children, [](const QWidget *w) { return originOf(w).row; });
+}
+
+QAccessible::Role roleOf(const QWidget *widget, const ControlRow *row)
+{
+    if (!row)
+        return QAccessible::Client;
+    switch (row->speech.as) {
+    case Spoken::Value:
+        return QAccessible::StaticText;
+    case Spoken::Button:
+        return QAccessible::Button;
+    case Spoken::Choice:
+        return QAccessible::RadioButton;
+    case Spoken::Link:
+        return QAccessible::Link;
+    case Spoken::ByKind:
+    case Spoken::Hidden:
+        break;
+    }
+    switch (row->kind) {
+    case ControlKind::Label:
+        return QAccessible::StaticText;
+    case ControlKind::Canvas:
+    case ControlKind::ImageViewer:
+        return childWidgets(widget).isEmpty() ? QAccessible::Graphic : QAccessible::Client;
+    default:
+        return QAccessible::Client;
+    }
+}
+
+bool hasCaption(const Speech &speech)
+{
+    return std::ranges::any_of(speech.caption, [](std::string_view w) { return !w.empty(); });
+}
+
+// A control of a table as a reader sees it, and the parent of controls that offers
+// them in reading order.
+class ControlAccessible : public QAccessibleWidget
+{
+public:
+    // Qt asks for the interface of every widget it shows, reader or none: making one
+    // costs no more than a look at the widget's parents.
+    ControlAccessible(QWidget *widget, const Origin &origin)
+        : QAccessibleWidget(widget)
+        , m_origin(origin)
+    {
+    }
+
+    QAccessible::Role role() const override { return roleOf(widget(), m_origin.row); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_origin.row)
+            return QAccessibleWidget::text(t);
+        const Speech &speech = m_origin.row->speech;
+        if (t == QAccessible::Name) {
+            if (speech.as == Spoken::Value)
+                return toQString(core::spokenValue(speech.caption, labelText(), speech.unit));
+            if (hasCaption(speech))
+                return toQString(core::spokenCaption(speech.caption));
+            if (auto *label = qobject_cast<const Label *>(widget()))
+                return label->text();
+        }
+        if (t == QAccessible::Description && !speech.description.empty())
+            return toQString(speech.description);
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const PictureId checkedWhen
+            = m_origin.row ? m_origin.row->speech.checkedWhen : PictureId::None;
+        if (auto *box = qobject_cast<const PictureBox *>(widget());
+            box && checkedWhen != PictureId::None) {
+            state.checkable = true;
+            state.checked = box->pictureId() == checkedWhen;
+        }
+        return state;
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QWidgetList list = children();
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list[index])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(children().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+    // A value copies itself; any other control that a press acts on is pressed.
+    QStringList actionNames() const override
+    {
+        const ControlRow *row = m_origin.row;
+        if (!row || !widget()->isEnabled())
+            return {};
+        const EventSet events = row->events;
+        if (row->speech.as == Spoken::Value)
+            return events.contains(Event::MouseDown) ? QStringList{kCopyAction} : QStringList{};
+        if (events.contains(Event::MouseDown) || events.contains(Event::MouseUp))
+            return {pressAction()};
+        return {};
+    }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        if (action == kCopyAction && m_origin.row)
+            return toQString(m_origin.row->speech.description);
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+
+    // The action runs what a click runs, through the same handlers.
+    void doAction(const QString &action) override
+    {
+        if (actionNames().contains(action))
+            m_origin.host->click(widget());
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    std::string_view labelText() const
+    {
+        auto *label = qobject_cast<const Label *>(widget());
+        return label ? std::string_view(label->utf8Text()) : std::string_view();
+    }
+
+    // What a reader finds inside: nothing inside a value, button, box or link.
+    QWidgetList children() const
+    {
+        switch (m_origin.row ? m_origin.row->speech.as : Spoken::ByKind) {
+        case Spoken::Value:
+        case Spoken::Button:
+        case Spoken::Choice:
+        case Spoken::Link:
+            return {};
+        case Spoken::ByKind:
+        case Spoken::Hidden:
+            break;
+        }
+        return readerChildren(widget());
+    }
+
+    Origin m_origin;
+};
+
+// The program's own controls and the parents that hold them; Qt's own kinds (buttons,
+// fields, tabs) keep the interfaces Qt gives them. Each widget is answered once, for
+// its own class.
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || className != QLatin1StringView(object->metaObject()->className()))
+        return nullptr;
+    if (qobject_cast<Label *>(widget) || qobject_cast<PictureBox *>(widget))
+        return new ControlAccessible(widget, originOf(widget));
+    const bool mayHoldControls = qobject_cast<ControlHost *>(widget)
+                                 || qobject_cast<RectangleControl *>(widget)
+                                 || className == QLatin1StringView("QWidget");
+    if (mayHoldControls && holdsControls(widget))
+        return new ControlAccessible(widget, originOf(widget));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+void announceNameChange(QWidget *control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceCheckedChange(QWidget *control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace ostrik

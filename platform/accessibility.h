@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace ostrik {
+
+// Lets screen readers see the controls the program draws itself as what they are:
+// a value as its caption and number with a Copy action, a picture button as a
+// button, an image check box as a radio button, the logo as a link. Parked controls,
+// decorations and captions that name another control are offered to no reader, and a
+// parent offers its controls in the order its table reads them. Nothing is made until
+// a reader asks. Installed once, by the first host.
+void installAccessibility();
+
+// Tells readers that a control's name or checked state may have changed; nothing
+// while no reader listens.
+void announceNameChange(QWidget *control);
+void announceCheckedChange(QWidget *control);
+
+} // namespace ostrik
