@@ -160,7 +160,8 @@ def application():
 
 
 def read_tree():
-    """Every object of the program, in reading order; none while it is not on the bus."""
+    """The objects of the program in reading order, down to the first hidden one of each
+    branch; none while it is not on the bus."""
     app = application()
     nodes = []
     if app is None:
@@ -178,9 +179,11 @@ def read_tree():
         nodes.append(Node(len(nodes), obj, role, obj.name or "", obj.description or "",
                           states.contains(pyatspi.STATE_SHOWING),
                           states.contains(pyatspi.STATE_CHECKED), actions, text))
-        for child in obj:
-            if child is not None:
-                visit(child)
+        # What is not shown holds nothing shown: a hidden page is read as one object.
+        if nodes[-1].showing:
+            for child in obj:
+                if child is not None:
+                    visit(child)
 
     visit(app)
     return nodes
