@@ -6,11 +6,11 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
            waits (30 s at most) until what the window shows reads as the note page NOTE-PAGE
            (a family) over the tab page TAB-PAGE, both from the tables below; fails with every
            difference, and the tree as last read in TREE-FILE.
-       a11y_client.py act NAME [ACTION]
+       a11y_client.py act ROLE NAME [ACTION]
            does the action ACTION (the first one unless told) of the one object on the screen
-           named NAME.
-       a11y_client.py centre NAME
-           prints the middle of the object on the screen named NAME, in screen pixels: "X Y".
+           whose role matches the regular expression ROLE and whose name is NAME.
+       a11y_client.py centre ROLE NAME
+           prints the middle of that object on the screen, in screen pixels: "X Y".
        a11y_client.py tree
            prints what a reader finds on the screen, one object a line.
 """
@@ -327,10 +327,10 @@ def check_window(nodes, note_page, tab_page):
     return problems
 
 
-def find_showing(nodes, name):
-    found = [n for n in nodes if n.showing and n.name == name]
+def find_showing(nodes, role, name):
+    found = [n for n in nodes if n.showing and n.name == name and re.fullmatch(role, n.role)]
     if len(found) != 1:
-        return None, [f"expected one object on the screen named {name!r}, found {len(found)}"]
+        return None, [f"expected one {role} on the screen named {name!r}, found {len(found)}"]
     return found[0], []
 
 
@@ -349,19 +349,18 @@ def expect(note_page, tab_page, tree_file=None):
                 out.writelines(describe(n) + "\n" for n in nodes)
         print("\n".join(problems), file=sys.stderr)
         return 1
-    print(f"reads as the {note_page} note page over the {tab_page} page")
     return 0
 
 
-def act(name, action=None):
-    node, problems = poll(name, lambda: find_showing(read_tree(), name))
+def act(role, name, action=None):
+    node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
     if not problems:
         if action is None:
             index = 0 if node.actions else -1
         else:
             index = node.actions.index(action) if action in node.actions else -1
         if index < 0:
-            problems = [f"{describe(node)}: no action {action or ''}"]
+            problems = [f"{describe(node)}: no action {action or 'at all'}"]
         elif not node.obj.queryAction().doAction(index):
             problems = [f"{describe(node)}: the action {node.actions[index]!r} failed"]
     if problems:
@@ -370,8 +369,8 @@ def act(name, action=None):
     return 0
 
 
-def centre(name):
-    node, problems = poll(name, lambda: find_showing(read_tree(), name))
+def centre(role, name):
+    node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
     if problems:
         print("\n".join(problems), file=sys.stderr)
         return 1
@@ -388,7 +387,7 @@ def tree():
 
 
 # Each command, with the least and the most arguments it takes.
-COMMANDS = {"expect": (expect, 2, 3), "act": (act, 1, 2), "centre": (centre, 1, 1),
+COMMANDS = {"expect": (expect, 2, 3), "act": (act, 2, 3), "centre": (centre, 2, 2),
             "tree": (tree, 0, 0)}
 
 if __name__ == "__main__":

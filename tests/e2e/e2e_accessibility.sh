@@ -28,7 +28,8 @@ a11y()
 a11y_status()
 {
     timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        "org.freedesktop.DBus.Properties.$1" string:org.a11y.Status "string:$2" ${3:+"variant:boolean:$3"}
+        "org.freedesktop.DBus.Properties.$1" string:org.a11y.Status "string:$2" \
+        ${3:+"variant:boolean:$3"}
 }
 
 # a11y_bus_launched: true once the launcher owns its name on the session bus. Asked without
@@ -62,12 +63,12 @@ expect_page()
     e2e_log "reads as the $1 note page over the $2 page"
 }
 
-# press NAME [ACTION]: does the action ACTION (the first one unless told) of the object on
-# the screen named NAME.
+# press ROLE NAME [ACTION]: does the action ACTION (the first one unless told) of the object
+# on the screen whose role matches the regular expression ROLE and whose name is NAME.
 press()
 {
-    a11y act "$@" || e2e_fail "no action ${2:-} of \"$1\""
-    e2e_log "\"$1\": ${2:-its first action} done"
+    a11y act "$@" || e2e_fail "could not do ${3:-the first action} of the $1 \"$2\""
+    e2e_log "the $1 \"$2\": ${3:-its first action} done"
 }
 
 e2e_start_xvfb
@@ -82,27 +83,27 @@ expect_page straight compressor
 # A value's Copy action and a click on the value copy the same.
 quarter="1/4 Quarter, 500 ms"
 e2e_set_clipboard none
-press "$quarter" Copy
+press label "$quarter" Copy
 e2e_wait_clipboard 500
 e2e_set_clipboard none
-read -r x y < <(a11y centre "$quarter") || e2e_fail "\"$quarter\" has no place on the screen"
+read -r x y < <(a11y centre label "$quarter") || e2e_fail "\"$quarter\" has no place on the screen"
 xdo mousemove "$x" "$y" click --delay 0 1
 e2e_wait_clipboard 500
 e2e_log "\"$quarter\" copies 500 by its action and by a click at $x,$y"
 
-press Reverb
+press "page tab" Reverb
 expect_page straight reverb
-press "Very Slow"
+press "radio button" "Very Slow"
 expect_page straight reverb-very-slow
 
-press Frequencies
+press "page tab" Frequencies
 expect_page straight frequencies
-press "Octave 1"
+press "radio button" "Octave 1"
 expect_page straight frequencies-octave-1
 
-press Harmonics
+press "page tab" Harmonics
 expect_page straight harmonics
-press Dotted
+press "(push|toggle) button" Dotted
 expect_page dotted harmonics
 
 e2e_quit
