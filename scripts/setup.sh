@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-dejavu-core
     desktop-file-utils appstream iproute2 util-linux clang-format locales weston qt6-wayland
-    openbox wmctrl dbus-daemon inotify-tools
+    openbox wmctrl dbus-daemon inotify-tools at-spi2-core python3-pyatspi
 )
 
 if ! command -v dpkg-query >/dev/null; then

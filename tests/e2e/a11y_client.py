@@ -1,0 +1,397 @@
+#!/usr/bin/python3
+"""Reads Ostrik's window through the accessibility bus, as a screen reader does, for
+e2e_accessibility.sh. It runs under Debian's own python3, where python3-pyatspi lives.
+
+usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
+           waits (30 s at most) until what the window shows reads as the note page NOTE-PAGE
+           (a family) over the tab page TAB-PAGE, both from the tables below; fails with every
+           difference, and the tree as last read in TREE-FILE.
+       a11y_client.py act ROLE NAME [ACTION]
+           does the action ACTION (the first one unless told) of the one object on the screen
+           whose role matches the regular expression ROLE and whose name is NAME.
+       a11y_client.py centre ROLE NAME
+           prints the middle of that object on the screen, in screen pixels: "X Y".
+       a11y_client.py tree
+           prints what a reader finds on the screen, one object a line.
+"""
+
+import re
+import sys
+import time
+from dataclasses import dataclass
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402 (after the version is chosen)
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TIMEOUT = 30.0
+COPY_HINT = "Click to copy!"
+BUTTON_ROLES = ("push button", "toggle button")
+# Roles of the objects a person acts on: each must carry a name.
+ACTED_ON_ROLES = BUTTON_ROLES + ("radio button", "check box", "text", "page tab", "link")
+
+
+# ------------------------------------------------------------------------- expected
+
+
+def named(caption, value, unit=""):
+    """The name of a value label: the caption painted beside it, the value as shown and the
+    unit painted after it, none after "NO DATA!" (a unit in brackets may be there or not). A
+    caption ending in "..." stands for any caption that begins so."""
+    head = re.escape(caption[:-3]) + ".*" if caption.endswith("...") else re.escape(caption)
+    tail = ""
+    if unit and value != "NO DATA!":
+        tail = f"( {re.escape(unit[1:-1])})?" if unit.startswith("(") else " " + re.escape(unit)
+    return head + ", " + re.escape(value) + tail
+
+
+@dataclass
+class Values:
+    """The value labels whose names begin with PREFIX, as they follow in reading order."""
+
+    prefix: str
+    names: list
+
+
+@dataclass
+class Choice:
+    """A group of radio buttons, named NAMES, of which CHECKED alone is checked."""
+
+    names: list
+    checked: str
+
+
+FAMILIES = ("Normal", "Dotted", "Triplet")
+ANY_MS = r".+, [0-9.]+ ms"
+
+# The note page of each family at 120 BPM: its button, checked, and its values down the left
+# column, then down the right one.
+NOTE_PAGES = {
+    "straight": ("Normal", Values("1/", [re.escape(name) for name in (
+        "1/1 Whole, 2000 ms", "1/2 Half, 1000 ms", "1/4 Quarter, 500 ms", "1/8 Eighth, 250 ms",
+        "1/256 256th, 7.82 ms", "1/16, 125 ms", "1/32, 62.5 ms", "1/64, 31.25 ms",
+        "1/128, 15.63 ms", "1/512, 3.91 ms")])),
+    # Only the dotted quarter is held here: half again as long as the straight one.
+    "dotted": ("Dotted", Values("1/", [ANY_MS] * 2 + [named("1/4...", "750", "ms")]
+                                + [ANY_MS] * 7)),
+}
+
+MODES = ["Very Fast", "Fast I", "Fast II", "Half", "Slow", "Very Slow"]
+NOTES = ["A", "A\u266f / B\u266d", "B", "C", "C\u266f / D\u266d", "D", "D\u266f / E\u266d", "E",
+         "F", "F\u266f / G\u266d", "G", "G\u266f / A\u266d"]
+
+
+def reverb_page(rows, mode):
+    """The reverb page at 120 BPM with the pre-delay MODE chosen, its eight reverb rows reading
+    ROWS: the left column (1/1 to 1/8), then the right one (very long, long, the two rooms).
+    A page is a list of blocks that follow one another in reading order; the groups of a block
+    may interleave. The pre-delays and early reflections show no unit of their own (the page's
+    hint says that all its times are in ms), so their names may carry one or not."""
+    pre_delays = ["7.82", "15.63", "31.25", "62.5", "125", "250"]
+    reflections = ["3.91", "7.82", "15.63", "31.25", "62.5", "125"]
+    return [
+        [Values("Reverb decay ", [named("Reverb decay ...", row, "ms") for row in rows])],
+        [Values("Pre-Delay ", [named(f"Pre-Delay {mode_name}", value, "(ms)")
+                               for mode_name, value in zip(MODES, pre_delays)]),
+         Choice(MODES, mode)],
+        [Values("Early reflections ", [named(f"Early reflections DL{i}", v, "(ms)")
+                                       for i, v in enumerate(reflections, 1)])],
+    ]
+
+
+def choice_page(octaves, octave, results):
+    """A page of note, octave and numbering boxes with OCTAVES octaves, note A and the OCTAVE
+    chosen, and RESULTS, the values it shows."""
+    return [[Choice(NOTES, "A"),
+             Choice([f"Octave {n}" for n in range(octaves)], f"Octave {octave}"),
+             Choice(["A3 = 440", "A4 = 440"], "A3 = 440"),
+             results]]
+
+
+TAB_PAGES = {
+    "compressor": [
+        [Values("Attack ", [named("Attack ...", v, "ms")
+                            for v in ["7.82", "15.63", "31.25", "62.5"]])],
+        [Values("Release ", [named("Release ...", v, "ms")
+                             for v in ["15.63", "31.25", "125", "171.88"]])],
+        [Values("Hold ", [named("Hold ...", v, "ms") for v in ["3.91", "7.82", "15.63", "31.25"]])],
+    ],
+    "reverb": reverb_page(["1992.18", "992.18", "492.18", "242.18",
+                           "7992.18", "3992.18", "117.18", "54.68"], "Very Fast"),
+    # A pre-delay as long as a row's note or longer leaves that row without a value.
+    "reverb-very-slow": reverb_page(["1750", "750", "250", "NO DATA!",
+                                     "7750", "3750", "NO DATA!", "NO DATA!"], "Very Slow"),
+    "frequencies": choice_page(9, 0, Values("Frequency, ", [named("Frequency", "55", "Hz")])),
+    "frequencies-octave-1": choice_page(9, 1, Values("Frequency, ",
+                                                     [named("Frequency", "110", "Hz")])),
+    "harmonics": choice_page(6, 0, Values("Harmonics ", [
+        named(f"Harmonics {ordinal}", value, "Hz")
+        for ordinal, value in zip(["1st", "2nd", "3rd", "4th"], ["55", "110", "164.82", "220"])])),
+}
+
+
+# ---------------------------------------------------------------------------- reading
+
+
+@dataclass
+class Node:
+    """One object as a reader finds it."""
+
+    index: int  # its place in reading order: the tree walked depth first
+    obj: object
+    role: str
+    name: str
+    description: str
+    showing: bool
+    checked: bool
+    actions: list
+    text: str
+
+
+def application():
+    """Ostrik on the accessibility bus, with nothing of it cached: every read asks the program."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Ostrik":
+            Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def read_tree():
+    """The objects of the program in reading order, down to the first hidden one of each
+    branch; none while it is not on the bus."""
+    app = application()
+    nodes = []
+    if app is None:
+        return nodes
+
+    def visit(obj):
+        states = obj.getState()
+        try:
+            action = obj.queryAction()
+            actions = [action.getName(i) for i in range(action.nActions)]
+        except NotImplementedError:
+            actions = []
+        role = obj.getRoleName()
+        text = obj.queryText().getText(0, -1) if role == "text" else ""
+        nodes.append(Node(len(nodes), obj, role, obj.name or "", obj.description or "",
+                          states.contains(pyatspi.STATE_SHOWING),
+                          states.contains(pyatspi.STATE_CHECKED), actions, text))
+        # What is not shown holds nothing shown: a hidden page is read as one object.
+        if nodes[-1].showing:
+            for child in obj:
+                if child is not None:
+                    visit(child)
+
+    visit(app)
+    return nodes
+
+
+def describe(node):
+    states = "".join((" showing" if node.showing else "", " checked" if node.checked else ""))
+    text = f" text={node.text!r}" if node.role == "text" else ""
+    return (f"{node.index}: [{node.role}] {node.name!r} description={node.description!r} "
+            f"actions={node.actions}{text}{states}")
+
+
+def poll(what, attempt):
+    """Runs ATTEMPT, which returns (result, problems), until it finds no problem or TIMEOUT
+    seconds have passed; returns its last result and problems. The program changes while it
+    is read, so an object gone in the middle of a read only makes the read start over."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            result, problems = attempt()
+        except (GLib.Error, LookupError, RuntimeError) as error:
+            result, problems = None, [f"{what}: reading failed: {error}"]
+        if not problems or time.monotonic() > deadline:
+            return result, problems
+        time.sleep(0.1)
+
+
+# ---------------------------------------------------------------------------- checks
+
+
+def is_value(node):
+    return node.description == COPY_HINT or "Copy" in node.actions
+
+
+def check_value_label(node):
+    problems = []
+    if node.role != "label":
+        problems.append(f"is a {node.role}, not a label")
+    if node.description != COPY_HINT:
+        problems.append(f"is described as {node.description!r}, not {COPY_HINT!r}")
+    # Qt adds "SetFocus" to whatever takes the focus; a value has "Copy" besides, first.
+    if not node.actions or node.actions[0] != "Copy" or set(node.actions[1:]) - {"SetFocus"}:
+        problems.append(f"has the actions {node.actions}, not \"Copy\" alone")
+    return [f"value {node.name!r}: {p}" for p in problems]
+
+
+def label(block):
+    return " and ".join(repr(g.prefix if isinstance(g, Values) else g.names[0]) for g in block)
+
+
+def readable(pattern):
+    """A name as a table above expects it, for a message: "..." for any words."""
+    return re.sub(r"\\(.)", r"\1", pattern.replace(".*", "...").replace("( ms)?", "[ ms]"))
+
+
+def check_values(group, nodes):
+    names = [n.name for n in nodes]
+    if len(names) == len(group.names) and all(map(re.fullmatch, group.names, names)):
+        return []
+    return [f"the values {group.prefix!r}... read, in reading order:\n    {names}\n"
+            f"  expected:\n    {[readable(p) for p in group.names]}"]
+
+
+def check_choice(group, nodes):
+    by_name = {}
+    for node in nodes:
+        by_name.setdefault(node.name, []).append(node)
+    problems = []
+    if sorted(by_name) != sorted(group.names) or any(len(v) != 1 for v in by_name.values()):
+        problems.append(f"the radio buttons read {[n.name for n in nodes]}, expected {group.names}")
+    checked = [n.name for n in nodes if n.checked]
+    if checked != [group.checked]:
+        problems.append(f"among {group.names[:3]}... {checked or 'none'} checked, "
+                        f"expected {group.checked!r}")
+    return problems
+
+
+def check_window(nodes, note_page, tab_page):
+    """Every way the window read as NODES differs from the note page and tab page expected."""
+    problems = []
+    showing = [n for n in nodes if n.showing]
+    if not showing:
+        return ["Ostrik is not on the accessibility bus"]
+
+    # Whatever a person acts on has a name.
+    for node in showing:
+        if not node.name and (node.role in ACTED_ON_ROLES or set(node.actions) - {"SetFocus"}):
+            problems.append(f"unnamed: {describe(node)}")
+
+    fields = [n for n in showing if n.role == "text"]
+    expected_field = ("Tempo, BPM", "here your TEMPO", "120")
+    if [(n.name, n.description, n.text) for n in fields] != [expected_field]:
+        problems.append(f"the text fields read {[describe(n) for n in fields]}, expected one "
+                        f"named 'Tempo, BPM' described as 'here your TEMPO' holding '120'")
+
+    # The family buttons are there once each, on the screen; the parked buttons and the
+    # button off the window are nowhere in the tree.
+    family, notes = NOTE_PAGES[note_page]
+    for name in FAMILIES:
+        found = [n for n in nodes if n.name == name]
+        if len(found) != 1 or not found[0].showing or found[0].role not in BUTTON_ROLES:
+            problems.append(f"{name!r}: expected one button on the screen, "
+                            f"found {[describe(n) for n in found]}")
+        elif found[0].checked != (name == family):
+            problems.append(f"the family button {name!r} is checked: {found[0].checked}")
+    problems += [f"in the tree: {describe(n)}" for n in nodes if n.name == "Button"]
+
+    # Each value alone, then each group of values and choices in reading order.
+    values = [n for n in showing if is_value(n)]
+    for node in values:
+        problems += check_value_label(node)
+    groups = [notes] + [group for block in TAB_PAGES[tab_page] for group in block]
+    members = {id(group): [] for group in groups}
+    for node in values:
+        group = next((g for g in groups
+                      if isinstance(g, Values) and node.name.startswith(g.prefix)), None)
+        if group is None:
+            problems.append(f"a value this page does not show: {describe(node)}")
+        else:
+            members[id(group)].append(node)
+    radios = [n for n in showing if n.role == "radio button"]
+    for node in radios:
+        group = next((g for g in groups if isinstance(g, Choice) and node.name in g.names), None)
+        if group is None:
+            problems.append(f"a radio button this page does not show: {describe(node)}")
+        else:
+            members[id(group)].append(node)
+    for group in groups:
+        check = check_values if isinstance(group, Values) else check_choice
+        problems += check(group, members[id(group)])
+
+    # The blocks of the tab page follow one another.
+    spans = []
+    for block in TAB_PAGES[tab_page]:
+        indices = [n.index for group in block for n in members[id(group)]]
+        if indices:
+            spans.append((min(indices), max(indices), block))
+    for (_, end, before), (start, _, after) in zip(spans, spans[1:]):
+        if start < end:
+            problems.append(f"reading order: {label(after)} begin before {label(before)} end")
+    return problems
+
+
+def find_showing(nodes, role, name):
+    found = [n for n in nodes if n.showing and n.name == name and re.fullmatch(role, n.role)]
+    if len(found) != 1:
+        return None, [f"expected one {role} on the screen named {name!r}, found {len(found)}"]
+    return found[0], []
+
+
+# --------------------------------------------------------------------------- commands
+
+
+def expect(note_page, tab_page, tree_file=None):
+    def attempt():
+        nodes = read_tree()
+        return nodes, check_window(nodes, note_page, tab_page)
+
+    nodes, problems = poll(f"{note_page} over {tab_page}", attempt)
+    if problems:
+        if tree_file and nodes:
+            with open(tree_file, "w", encoding="utf-8") as out:
+                out.writelines(describe(n) + "\n" for n in nodes)
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    return 0
+
+
+def act(role, name, action=None):
+    node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
+    if not problems:
+        if action is None:
+            index = 0 if node.actions else -1
+        else:
+            index = node.actions.index(action) if action in node.actions else -1
+        if index < 0:
+            problems = [f"{describe(node)}: no action {action or 'at all'}"]
+        elif not node.obj.queryAction().doAction(index):
+            problems = [f"{describe(node)}: the action {node.actions[index]!r} failed"]
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    return 0
+
+
+def centre(role, name):
+    node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    box = node.obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(box.x + box.width // 2, box.y + box.height // 2)
+    return 0
+
+
+def tree():
+    for node in read_tree():
+        if node.showing:
+            print(describe(node))
+    return 0
+
+
+# Each command, with the least and the most arguments it takes.
+COMMANDS = {"expect": (expect, 2, 3), "act": (act, 2, 3), "centre": (centre, 2, 2),
+            "tree": (tree, 0, 0)}
+
+if __name__ == "__main__":
+    command, least, most = COMMANDS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0, 0))
+    if command is None or not least <= len(sys.argv) - 2 <= most:
+        sys.exit(__doc__)
+    sys.exit(command(*sys.argv[2:]))

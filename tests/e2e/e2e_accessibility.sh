@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# What a screen reader finds in the window. Ostrik runs beside the accessibility bus of
+# at-spi2-core, with accessibility turned on before it starts as a reader turns it on, and a
+# client of that bus (a11y_client.py, which holds what each page must read) reads every page
+# at 120 BPM: the controls' roles, names and checked states, each value's name with its
+# caption, and the reading order. Pages, families, modes and octaves are chosen through their
+# accessible actions, and one value's Copy action copies what a click on it copies.
+# usage: e2e_accessibility.sh OSTRIK-EXECUTABLE
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+# Debian's own python, for which python3-pyatspi is made.
+PYTHON=/usr/bin/python3
+CLIENT=$(dirname "$0")/a11y_client.py
+BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+[[ -x $BUS_LAUNCHER ]] || e2e_fail "at-spi2-core is not installed (run scripts/setup.sh)"
+"$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0"); import pyatspi' 2>/dev/null ||
+    e2e_fail "python3-pyatspi is not installed (run scripts/setup.sh)"
+
+# a11y COMMAND ARGUMENT...: the client, ended after 60 s (it gives up waiting after 30).
+a11y()
+{
+    timeout 60 "$PYTHON" "$CLIENT" "$@"
+}
+
+# a11y_status Get|Set NAME [true|false]: reads, or sets, a property of org.a11y.Status, which
+# the bus launcher keeps on the session bus.
+a11y_status()
+{
+    timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        "org.freedesktop.DBus.Properties.$1" string:org.a11y.Status "string:$2" \
+        ${3:+"variant:boolean:$3"}
+}
+
+# a11y_bus_launched: true once the launcher owns its name on the session bus. Asked without
+# starting it: the session bus would start a launcher of its own on a call to that name.
+a11y_bus_launched()
+{
+    timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# start_accessibility_bus: starts the launcher of the accessibility bus on the session bus, as
+# a desktop session does (the bus and its registry come up beside it, their sockets in the
+# runtime folder), and turns accessibility on as a screen reader does.
+start_accessibility_bus()
+{
+    mkdir -m 700 "$E2E_WORK/runtime"
+    e2e_start_helper a11y-bus env XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$BUS_LAUNCHER"
+    e2e_wait_for 15 "the accessibility bus launcher is not on the session bus" a11y_bus_launched
+    a11y_status Set IsEnabled true >/dev/null
+    a11y_status Get IsEnabled | grep -q 'boolean true' || e2e_fail "accessibility is not enabled"
+    e2e_log "the accessibility bus is up, accessibility enabled"
+}
+
+# expect_page NOTE-PAGE TAB-PAGE: the window reads (30 s at most) as the client's note page
+# NOTE-PAGE over its tab page TAB-PAGE.
+expect_page()
+{
+    local tree=$E2E_ARTIFACTS/$E2E_NAME.tree.txt
+    a11y expect "$1" "$2" "$tree" ||
+        e2e_fail "the window does not read as the $1 note page over the $2 page (as read: $tree)"
+    e2e_log "reads as the $1 note page over the $2 page"
+}
+
+# press ROLE NAME [ACTION]: does the action ACTION (the first one unless told) of the object
+# on the screen whose role matches the regular expression ROLE and whose name is NAME.
+press()
+{
+    a11y act "$@" || e2e_fail "could not do ${3:-the first action} of the $1 \"$2\""
+    e2e_log "the $1 \"$2\": ${3:-its first action} done"
+}
+
+e2e_start_xvfb
+start_accessibility_bus
+e2e_launch_ostrik -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY --
+
+# The field has the keyboard focus from the start.
+e2e_type "120"
+e2e_key Return
+expect_page straight compressor
+
+# A value's Copy action and a click on the value copy the same.
+quarter="1/4 Quarter, 500 ms"
+e2e_set_clipboard none
+press label "$quarter" Copy
+e2e_wait_clipboard 500
+e2e_set_clipboard none
+read -r x y < <(a11y centre label "$quarter") || e2e_fail "\"$quarter\" has no place on the screen"
+xdo mousemove "$x" "$y" click --delay 0 1
+e2e_wait_clipboard 500
+e2e_log "\"$quarter\" copies 500 by its action and by a click at $x,$y"
+
+press "page tab" Reverb
+expect_page straight reverb
+press "radio button" "Very Slow"
+expect_page straight reverb-very-slow
+
+press "page tab" Frequencies
+expect_page straight frequencies
+press "radio button" "Octave 1"
+expect_page straight frequencies-octave-1
+
+press "page tab" Harmonics
+expect_page straight harmonics
+press "(push|toggle) button" Dotted
+expect_page dotted harmonics
+
+e2e_quit
+e2e_log "passed"
