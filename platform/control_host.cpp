@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontDatabase>
-#include <QKeySequence>
 #include <QMouseEvent>
-#include <QShortcut>
+#include <QPushButton>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <map>
@@ -300,18 +300,23 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
     }
     control->setEnabled(row.enabled);
     control->setVisible(row.visible);
-    if (row.isDefault) {
-        if (auto *button = qobject_cast<QPushButton *>(control)) {
-            for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-                auto *shortcut = new QShortcut(key, this);
-                connect(shortcut, &QShortcut::activated, button, [button] {
-                    if (button->isEnabled())
-                        button->click();
-                });
-            }
-        }
-    }
+    if (row.isDefault)
+        m_defaultButton = qobject_cast<QPushButton *>(control);
     return control;
+}
+
+// Return and Enter press the default button wherever in the window they come unused.
+// Taken as keys, in the order the keys come, rather than by a shortcut: a shortcut acts
+// as its key arrives, before the keys typed just ahead of it that a screen reader may
+// still hold, so "120" and Return typed quickly would calculate with "12".
+void ControlHost::keyPressEvent(QKeyEvent *event)
+{
+    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (confirms && m_defaultButton && m_defaultButton->isEnabled()) {
+        m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ControlHost::bindEvents(const ControlRow &row, QWidget *control)

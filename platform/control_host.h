@@ -4,12 +4,15 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <vector>
+
+class QPushButton;
 
 namespace ostrik {
 
@@ -90,6 +93,8 @@ protected:
     // consumed; for other events it is ignored.
     virtual bool handleEvent(const ControlEvent &event);
 
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     friend class EventRelay;
     QWidget *createOne(const ControlRow &row, QWidget *parent);
@@ -100,6 +105,7 @@ private:
     QHash<const QWidget *, const ControlRow *> m_rows;
     std::vector<std::unique_ptr<LabelSizeGroup>> m_sizeGroups; // by group number - 1
     EventRelay *m_relay;
+    QPointer<QPushButton> m_defaultButton; // pressed by Return and Enter
 };
 
 } // namespace ostrik
