@@ -7,6 +7,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+#include <QStackedWidget>
 
 #include <algorithm>
 #include <utility>
@@ -246,6 +250,41 @@ private:
     Origin m_origin;
 };
 
+// A stack of pages offers the page it shows and no other. A reader that meets a page
+// while it is hidden keeps it as hidden even once it shows (the bridge tells readers
+// that it shows, never that it became visible), and leaves its values out; a page met
+// only once shown is read as it is. A new page is told as a change of children.
+class PagesAccessible : public QAccessibleWidget
+{
+public:
+    explicit PagesAccessible(QStackedWidget *pages)
+        : QAccessibleWidget(pages, QAccessible::LayeredPane)
+    {
+    }
+
+    int childCount() const override { return shown() ? 1 : 0; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && shown() ? QAccessible::queryAccessibleInterface(shown()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && shown() && child->object() == shown() ? 0 : -1;
+    }
+
+private:
+    QWidget *shown() const { return static_cast<QStackedWidget *>(widget())->currentWidget(); }
+};
+
+bool isStackOfPages(const QWidget *widget)
+{
+    return qobject_cast<const PagePanel *>(widget)
+           || (qobject_cast<const QStackedWidget *>(widget)
+               && qobject_cast<const TabPanel *>(widget->parentWidget()));
+}
+
 // The program's own controls and the parents that hold them; Qt's own kinds (buttons,
 // fields, tabs) keep the interfaces Qt gives them. Each widget is answered once, for
 // its own class.
@@ -256,12 +295,94 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return nullptr;
     if (qobject_cast<Label *>(widget) || qobject_cast<PictureBox *>(widget))
         return new ControlAccessible(widget, originOf(widget));
+    if (isStackOfPages(widget)) {
+        auto *pages = static_cast<QStackedWidget *>(widget);
+        QObject::connect(pages, &QStackedWidget::currentChanged, pages, [pages] {
+            if (QAccessible::isActive()) {
+                QAccessibleEvent event(pages, QAccessible::ObjectReorder);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+        return new PagesAccessible(pages);
+    }
     const bool mayHoldControls = qobject_cast<ControlHost *>(widget)
                                  || qobject_cast<RectangleControl *>(widget)
                                  || className == QLatin1StringView("QWidget");
     if (mayHoldControls && holdsControls(widget))
         return new ControlAccessible(widget, originOf(widget));
     return nullptr;
+}
+
+enum Change { Name = 1, Checked = 2 };
+
+void tell(QWidget *control, int changes)
+{
+    if (changes & Change::Name) {
+        QAccessibleEvent event(control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (changes & Change::Checked) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(control, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The changes of controls out of sight, told when each shows. A reader told of a change
+// while its control is hidden keeps that control as hidden, and leaves it out when
+// reviewing the window later; one not told at all keeps reading the old name.
+class UntoldChanges : public QObject
+{
+public:
+    static UntoldChanges &instance()
+    {
+        static UntoldChanges untold;
+        return untold;
+    }
+
+    void keep(QWidget *control, int change)
+    {
+        if (!m_changes.contains(control)) {
+            control->installEventFilter(this);
+            connect(control, &QObject::destroyed, this,
+                    [this](QObject *gone) { m_changes.remove(gone); });
+        }
+        m_changes[control] |= change;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_changes.contains(watched)) {
+            // Told once the whole page has shown, after the reader has heard of it.
+            QPointer<QWidget> control = static_cast<QWidget *>(watched);
+            control->removeEventFilter(this);
+            disconnect(control, &QObject::destroyed, this, nullptr);
+            const int changes = m_changes.take(watched);
+            QMetaObject::invokeMethod(
+                this,
+                [control, changes] {
+                    if (control && control->isVisible())
+                        tell(control, changes);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> m_changes;
+};
+
+void announce(QWidget *control, Change change)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (control->isVisible())
+        tell(control, change);
+    else
+        UntoldChanges::instance().keep(control, change);
 }
 
 } // namespace
@@ -277,20 +398,12 @@ void installAccessibility()
 
 void announceNameChange(QWidget *control)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(control, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    announce(control, Change::Name);
 }
 
 void announceCheckedChange(QWidget *control)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
+    announce(control, Change::Checked);
 }
 
 } // namespace ostrik

@@ -12,8 +12,8 @@ namespace ostrik {
 // a reader asks. Installed once, by the first host.
 void installAccessibility();
 
-// Tells readers that a control's name or checked state may have changed; nothing
-// while no reader listens.
+// Tells readers that a control's name or checked state may have changed: at once when
+// the control shows, else when it next shows; nothing while no reader listens.
 void announceNameChange(QWidget *control);
 void announceCheckedChange(QWidget *control);
 

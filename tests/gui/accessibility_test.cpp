@@ -180,6 +180,7 @@ TEST_F(Accessibility, EveryControlAPersonActsOnIsNamedAndNoParkedOneIsOffered)
     EXPECT_FALSE(nameOf(w->Logo()).isEmpty());
     EXPECT_TRUE(accessible(w->Label24())->text(QAccessible::Description).contains("site"));
 
+    w->COMPTAB()->selectPage(1); // the reverb page
     std::vector<QAccessibleInterface *> found;
     reach(accessible(w), found);
     const QRect window = w->rect();
@@ -204,9 +205,12 @@ TEST_F(Accessibility, EveryControlAPersonActsOnIsNamedAndNoParkedOneIsOffered)
         }
     }
     // Each family and each pre-delay mode is offered once: as its button or its box.
-    for (const char *once : {"Normal", "Dotted", "Triplet", "Very Fast", "Slow", "Button"})
-        EXPECT_EQ(names.count(QString::fromUtf8(once)), once == std::string("Button") ? 0 : 1)
-            << once;
+    for (const char *once : {"Normal", "Dotted", "Triplet", "Very Fast", "Slow"})
+        EXPECT_EQ(names.count(QString::fromUtf8(once)), 1) << once;
+    // Neither the parked button captioned "Button" nor a page out of sight is offered.
+    EXPECT_FALSE(names.contains("Button"));
+    EXPECT_FALSE(names.contains(nameOf(w->Ataque1())));
+    EXPECT_FALSE(names.contains(nameOf(w->Redonda_MS_D())));
 }
 
 } // namespace
