@@ -273,6 +273,10 @@ def check_window(nodes, note_page, tab_page):
         if not node.name and (node.role in ACTED_ON_ROLES or set(node.actions) - {"SetFocus"}):
             problems.append(f"unnamed: {describe(node)}")
 
+    for box in (n for n in showing if n.role in ("alert", "dialog")):
+        said = [child.name for child in box.obj if child is not None and child.name]
+        problems.append(f"a message box is open, saying {said}: {describe(box)}")
+
     fields = [n for n in showing if n.role == "text"]
     expected_field = ("Tempo, BPM", "here your TEMPO", "120")
     if [(n.name, n.description, n.text) for n in fields] != [expected_field]:
