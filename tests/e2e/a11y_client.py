@@ -13,6 +13,11 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
            prints the middle of that object on the screen, in screen pixels: "X Y".
        a11y_client.py tree
            prints what a reader finds on the screen, one object a line.
+       a11y_client.py hold-keys SECONDS
+           listens to the keys as a screen reader does, until it is ended: a synchronous
+           keystroke listener that takes SECONDS over each key before it lets the key go on.
+           Prints "listening" once it is registered, then "press KEYSYM" or "release KEYSYM"
+           as it lets each key go on.
 """
 
 import re
@@ -273,6 +278,10 @@ def check_window(nodes, note_page, tab_page):
         if not node.name and (node.role in ACTED_ON_ROLES or set(node.actions) - {"SetFocus"}):
             problems.append(f"unnamed: {describe(node)}")
 
+    for box in (n for n in showing if n.role in ("alert", "dialog")):
+        said = [child.name for child in box.obj if child is not None and child.name]
+        problems.append(f"a message box is open, saying {said}: {describe(box)}")
+
     fields = [n for n in showing if n.role == "text"]
     expected_field = ("Tempo, BPM", "here your TEMPO", "120")
     if [(n.name, n.description, n.text) for n in fields] != [expected_field]:
@@ -386,9 +395,36 @@ def tree():
     return 0
 
 
+def hold_keys(seconds):
+    """A reader's keystroke listener: a program holds each key until every such listener has
+    answered whether it takes the key, and this one answers after SECONDS, that it does not.
+    Qt's bridge sends keys to the listeners only while some client listens for events, as
+    every reader does, so this one listens for focus changes too."""
+    delay = float(seconds)
+
+    def on_key(event):
+        time.sleep(delay)
+        kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
+        print(kind, event.id, flush=True)
+        return False
+
+    def on_event(_event):
+        pass
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
+    pyatspi.Registry.registerKeystrokeListener(on_key, synchronous=True, preemptive=True)
+    print("listening", flush=True)
+    # Ended by a signal, it leaves its listeners registered: the registry drops its event
+    # listener as it leaves the bus, and Qt then sends no key to any listener. Taking them
+    # back itself could hang: its call would wait on the registry, which may be waiting on
+    # it for the answer for a key.
+    Atspi.event_main()
+    return 0
+
+
 # Each command, with the least and the most arguments it takes.
 COMMANDS = {"expect": (expect, 2, 3), "act": (act, 2, 3), "centre": (centre, 2, 2),
-            "tree": (tree, 0, 0)}
+            "tree": (tree, 0, 0), "hold-keys": (hold_keys, 1, 1)}
 
 if __name__ == "__main__":
     command, least, most = COMMANDS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0, 0))

@@ -3,7 +3,8 @@
 # at-spi2-core, with accessibility turned on before it starts as a reader turns it on, and a
 # client of that bus (a11y_client.py, which holds what each page must read) reads every page
 # at 120 BPM: the controls' roles, names and checked states, each value's name with its
-# caption, and the reading order. Pages, families, modes and octaves are chosen through their
+# caption, and the reading order. The tempo is typed while a keystroke listener holds every
+# key, as a reader's does. Pages, families, modes and octaves are chosen through their
 # accessible actions, and one value's Copy action copies what a click on it copies.
 # usage: e2e_accessibility.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -71,14 +72,53 @@ press()
     e2e_log "the $1 \"$2\": ${3:-its first action} done"
 }
 
+# start_reader_keys: starts a screen reader's keystroke listener (a11y_client.py hold-keys)
+# that takes 0.15 s over each key, and waits until Qt holds the keys for it. Qt learns of the
+# listener a moment after it has registered; from then on it holds each key until the
+# listener has answered, or for 0.1 s at most.
+start_reader_keys()
+{
+    HEARD=$E2E_ARTIFACTS/$E2E_NAME.keys.log
+    e2e_start_helper keys "$PYTHON" "$CLIENT" hold-keys 0.15
+    READER_KEYS=${E2E_HELPERS[-1]}
+    e2e_wait_for 30 "the keystroke listener did not register" grep -qx listening "$HEARD"
+    e2e_wait_for 30 "no key reaches the keystroke listener" shift_heard
+    e2e_log "a keystroke listener holds every key"
+}
+
+# shift_heard: presses Shift and waits (5 s at most) until the listener has answered for its
+# press and its release: then it owes no answer that could let a later key go early.
+shift_heard()
+{
+    e2e_key shift
+    local deadline=$((SECONDS + 5))
+    until grep -q '^release ' "$HEARD"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# stop_reader_keys: ends the keystroke listener (the last helper started). With no client
+# listening for events any more, Qt holds no key.
+stop_reader_keys()
+{
+    stop_child "$READER_KEYS"
+    unset 'E2E_HELPERS[-1]'
+    e2e_log "the keystroke listener ended"
+}
+
 e2e_start_xvfb
 start_accessibility_bus
 e2e_launch_ostrik -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY --
 
-# The field has the keyboard focus from the start.
-e2e_type "120"
-e2e_key Return
+# The field has the keyboard focus from the start. While a reader holds each key, Return
+# typed quickly after the digits calculates with all of them. The four keys go out 20 ms
+# apart in one stroke, within the 0.1 s for which Qt holds the first of them: a Return that
+# overtook the digits would calculate with fewer and show the range error.
+start_reader_keys
+e2e_key 1 2 0 Return
 expect_page straight compressor
+stop_reader_keys
 
 # A value's Copy action and a click on the value copy the same.
 quarter="1/4 Quarter, 500 ms"
