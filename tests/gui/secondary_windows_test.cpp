@@ -10,6 +10,7 @@
 #include "windows/about.h"
 #include "windows/web_pages.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QTest>
@@ -176,6 +177,30 @@ TEST_F(SecondaryWindows, AboutBoxLinksAndMessages)
         EXPECT_EQ(messageFrom([&] { click(label); }), kProductMessage)
             << qPrintable(label->objectName());
     EXPECT_FALSE(box->isClosed()) << "a link or message closed the box";
+    box->close();
+}
+
+// A screen reader finds the logo and the address as links to the maker's site, which
+// its action opens as a click does, and nothing of the invisible hover zone.
+TEST_F(SecondaryWindows, AboutBoxLinksReadAsLinks)
+{
+    auto *box = static_cast<About *>(ostrik::getWindow<About>());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(box);
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        EXPECT_NE(child->object(), box->Rectangle1());
+        names << child->text(QAccessible::Name);
+    }
+    for (QWidget *link :
+         {static_cast<QWidget *>(box->Logo()), static_cast<QWidget *>(box->Label24())}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+        EXPECT_EQ(iface->role(), QAccessible::Link);
+        EXPECT_TRUE(names.contains(iface->text(QAccessible::Name)));
+        EXPECT_EQ(iface->text(QAccessible::Description), "Opens the maker's site in the browser");
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(world.opened, QStringList({kSite, kSite}));
     box->close();
 }
 
