@@ -377,7 +377,7 @@ private:
 
 void announce(QWidget *control, Change change)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || offeredToNoReader(control, originOf(control)))
         return;
     if (control->isVisible())
         tell(control, change);
