@@ -11,6 +11,10 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
            whose role matches the regular expression ROLE and whose name is NAME.
        a11y_client.py centre ROLE NAME
            prints the middle of that object on the screen, in screen pixels: "X Y".
+       a11y_client.py hear ROLE NAME NEW-NAME...
+           does the first action of that object while listening for changes of names, as a
+           reader does, and waits (30 s at most) until objects on the screen have told that
+           their names changed, and then read NEW-NAME... .
        a11y_client.py tree
            prints what a reader finds on the screen, one object a line.
        a11y_client.py hold-keys SECONDS
@@ -361,7 +365,17 @@ def expect(note_page, tab_page, tree_file=None):
     return 0
 
 
-def act(role, name, action=None):
+def report(problems):
+    """Prints PROBLEMS, if any; the client's exit status."""
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    return 0
+
+
+def perform(role, name, action=None):
+    """Does the action ACTION (the first one unless told) of the one object on the screen
+    whose role matches ROLE and whose name is NAME; returns the problems."""
     node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
     if not problems:
         if action is None:
@@ -372,10 +386,35 @@ def act(role, name, action=None):
             problems = [f"{describe(node)}: no action {action or 'at all'}"]
         elif not node.obj.queryAction().doAction(index):
             problems = [f"{describe(node)}: the action {node.actions[index]!r} failed"]
-    if problems:
-        print("\n".join(problems), file=sys.stderr)
-        return 1
-    return 0
+    return problems
+
+
+def act(role, name, action=None):
+    return report(perform(role, name, action))
+
+
+def hear(role, name, *names):
+    """A reader is told when a name changes: does the first action of that object while
+    listening for changes of names, and waits until objects on the screen have told that
+    their names changed, and then read NAMES."""
+    told = []  # each object that told, as it then read: its name, and whether it showed
+
+    def on_name_change(event):
+        told.append((event.source.name, event.source.getState().contains(pyatspi.STATE_SHOWING)))
+
+    def untold():
+        return [n for n in names if (n, True) not in told]
+
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    problems = perform(role, name)
+    timed_out = []
+    GLib.timeout_add_seconds(int(TIMEOUT), timed_out.append, True)
+    context = GLib.MainContext.default()
+    while not problems and untold() and not timed_out:
+        context.iteration(True)
+    told_names = [n + ("" if showing else " (not showing)") for n, showing in told]
+    return report(problems + [f"no object on the screen told that it now reads {n!r}; "
+                              f"told: {told_names}" for n in untold()])
 
 
 def centre(role, name):
@@ -424,7 +463,7 @@ def hold_keys(seconds):
 
 # Each command, with the least and the most arguments it takes.
 COMMANDS = {"expect": (expect, 2, 3), "act": (act, 2, 3), "centre": (centre, 2, 2),
-            "tree": (tree, 0, 0), "hold-keys": (hold_keys, 1, 1)}
+            "hear": (hear, 3, 99), "tree": (tree, 0, 0), "hold-keys": (hold_keys, 1, 1)}
 
 if __name__ == "__main__":
     command, least, most = COMMANDS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0, 0))
