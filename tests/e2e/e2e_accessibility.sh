@@ -6,7 +6,8 @@
 # caption, and the reading order. The tempo is typed while a keystroke listener holds every
 # key, as a reader's does. Pages, families, modes and octaves are chosen through their
 # accessible actions, and one value's Copy action copies what a click on it copies. A choice
-# tells a listening reader of the values it changes.
+# tells a listening reader of the values it changes, and a reader that keeps what it has read
+# (libatspi's cache, as Orca's) reads the reverb page whole after reviewing the compressor page.
 # usage: e2e_accessibility.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -141,7 +142,11 @@ xdo mousemove "$x" "$y" click --delay 0 1
 e2e_wait_clipboard 500
 e2e_log "\"$quarter\" copies 500 by its action and by a click at $x,$y"
 
-press "page tab" Reverb
+# A reader that keeps what it has read, as Orca keeps libatspi's cache, reviews the compressor
+# page, then reads the reverb page whole once it is chosen.
+a11y review-after Reverb reverb ||
+    e2e_fail "a reader that reviewed the compressor page does not read the reverb page whole"
+e2e_log "a reader that reviewed the compressor page reads the reverb page whole"
 expect_page straight reverb
 hear "radio button" "Very Slow" "Reverb decay 1/1 Whole, 1750 ms" \
     "Reverb decay 1/8 Eighth, NO DATA!"
