@@ -11,6 +11,16 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
            whose role matches the regular expression ROLE and whose name is NAME.
        a11y_client.py centre ROLE NAME
            prints the middle of that object on the screen, in screen pixels: "X Y".
+       a11y_client.py hear ROLE NAME NEW-NAME...
+           does the first action of that object while listening for changes of names, as a
+           reader does, and waits (30 s at most) until objects on the screen have told that
+           their names changed, and then read NEW-NAME... .
+       a11y_client.py review-after TAB TAB-PAGE
+           reads the window as a reader that keeps what it has read does (libatspi's cache
+           on, as a reader's is, its listeners keeping it current), chooses the tab TAB by its
+           action, and reads again through the same objects until every value of the tab page
+           TAB-PAGE (from the tables below) reads showing and visible, with its name (30 s at
+           most).
        a11y_client.py tree
            prints what a reader finds on the screen, one object a line.
        a11y_client.py hold-keys SECONDS
@@ -150,24 +160,30 @@ class Node:
     name: str
     description: str
     showing: bool
+    visible: bool
     checked: bool
     actions: list
     text: str
 
 
-def application():
-    """Ostrik on the accessibility bus, with nothing of it cached: every read asks the program."""
+def application(cached=False):
+    """Ostrik on the accessibility bus, with nothing of it cached: every read asks the
+    program. If CACHED, libatspi caches it with the default mask, as it caches for a reader:
+    it keeps what it has read, changed since only by what the program tells. (libatspi
+    caches only within its own main loop, where a reader reads, or once a mask is set.)"""
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Ostrik":
-            Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
+            mask = Atspi.Cache.DEFAULT if cached else Atspi.Cache.NONE
+            Atspi.Accessible.set_cache_mask(app, mask)
             return app
     return None
 
 
-def read_tree():
-    """The objects of the program in reading order, down to the first hidden one of each
-    branch; none while it is not on the bus."""
-    app = application()
+def read_tree(app=None):
+    """The objects of the program APP (Ostrik read uncached unless told) in reading order,
+    down to the first of each branch that is not showing or not visible, as a reader reads;
+    none while it is not on the bus."""
+    app = app or application()
     nodes = []
     if app is None:
         return nodes
@@ -183,9 +199,11 @@ def read_tree():
         text = obj.queryText().getText(0, -1) if role == "text" else ""
         nodes.append(Node(len(nodes), obj, role, obj.name or "", obj.description or "",
                           states.contains(pyatspi.STATE_SHOWING),
+                          states.contains(pyatspi.STATE_VISIBLE),
                           states.contains(pyatspi.STATE_CHECKED), actions, text))
-        # What is not shown holds nothing shown: a hidden page is read as one object.
-        if nodes[-1].showing:
+        # What is not shown, or not visible, holds nothing a reader reads: a hidden page is
+        # read as one object.
+        if nodes[-1].showing and nodes[-1].visible:
             for child in obj:
                 if child is not None:
                     visit(child)
@@ -195,7 +213,8 @@ def read_tree():
 
 
 def describe(node):
-    states = "".join((" showing" if node.showing else "", " checked" if node.checked else ""))
+    states = "".join((" showing" if node.showing else "", " visible" if node.visible else "",
+                      " checked" if node.checked else ""))
     text = f" text={node.text!r}" if node.role == "text" else ""
     return (f"{node.index}: [{node.role}] {node.name!r} description={node.description!r} "
             f"actions={node.actions}{text}{states}")
@@ -361,8 +380,19 @@ def expect(note_page, tab_page, tree_file=None):
     return 0
 
 
-def act(role, name, action=None):
-    node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
+def report(problems):
+    """Prints PROBLEMS, if any; the client's exit status."""
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    return 0
+
+
+def perform(role, name, action=None, app=None):
+    """Does the action ACTION (the first one unless told) of the one object on the screen
+    whose role matches ROLE and whose name is NAME, as read_tree(APP) finds it; returns the
+    problems."""
+    node, problems = poll(name, lambda: find_showing(read_tree(app), role, name))
     if not problems:
         if action is None:
             index = 0 if node.actions else -1
@@ -372,10 +402,67 @@ def act(role, name, action=None):
             problems = [f"{describe(node)}: no action {action or 'at all'}"]
         elif not node.obj.queryAction().doAction(index):
             problems = [f"{describe(node)}: the action {node.actions[index]!r} failed"]
-    if problems:
-        print("\n".join(problems), file=sys.stderr)
-        return 1
-    return 0
+    return problems
+
+
+def act(role, name, action=None):
+    return report(perform(role, name, action))
+
+
+def hear(role, name, *names):
+    """A reader is told when a name changes: does the first action of that object while
+    listening for changes of names, and waits until objects on the screen have told that
+    their names changed, and then read NAMES."""
+    told = []  # each object that told, as it then read: its name, and whether it showed
+
+    def on_name_change(event):
+        told.append((event.source.name, event.source.getState().contains(pyatspi.STATE_SHOWING)))
+
+    def untold():
+        return [n for n in names if (n, True) not in told]
+
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    problems = perform(role, name)
+    timed_out = []
+    GLib.timeout_add_seconds(int(TIMEOUT), timed_out.append, True)
+    context = GLib.MainContext.default()
+    while not problems and untold() and not timed_out:
+        context.iteration(True)
+    told_names = [n + ("" if showing else " (not showing)") for n, showing in told]
+    return report(problems + [f"no object on the screen told that it now reads {n!r}; "
+                              f"told: {told_names}" for n in untold()])
+
+
+def review_after(tab, tab_page):
+    """A reader that keeps what it has read (libatspi's cache, kept current by the events it
+    listens to, as Orca's is) reviews the window as it is, chooses the tab TAB, and reviews it
+    again through the same objects until every value of TAB_PAGE reads showing and visible,
+    with its name. An object the reader first met hidden stays as it was then, but for what
+    the program has told of it since."""
+    pyatspi.Registry.registerEventListener(lambda _event: None, "object:state-changed",
+                                           "object:property-change")
+    app = application(cached=True)
+    if app is None:
+        return report(["Ostrik is not on the accessibility bus"])
+    problems = perform("page tab", tab, app=app)
+    groups = [g for block in TAB_PAGES[tab_page] for g in block if isinstance(g, Values)]
+    context = GLib.MainContext.default()
+
+    def attempt():
+        while context.pending():  # what the program told since: the cache takes it in
+            context.iteration(False)
+        nodes = read_tree(app)
+        shown = [n for n in nodes if n.showing and n.visible and is_value(n)]
+        found = [p for g in groups
+                 for p in check_values(g, [n for n in shown if n.name.startswith(g.prefix)])]
+        if found:
+            found += [f"showing, yet not visible: {describe(n)}"
+                      for n in nodes if n.showing and not n.visible]
+        return nodes, found
+
+    if not problems:
+        _, problems = poll(f"{tab_page}, reviewed again", attempt)
+    return report(problems)
 
 
 def centre(role, name):
@@ -424,7 +511,8 @@ def hold_keys(seconds):
 
 # Each command, with the least and the most arguments it takes.
 COMMANDS = {"expect": (expect, 2, 3), "act": (act, 2, 3), "centre": (centre, 2, 2),
-            "tree": (tree, 0, 0), "hold-keys": (hold_keys, 1, 1)}
+            "hear": (hear, 3, 99), "review-after": (review_after, 2, 2), "tree": (tree, 0, 0),
+            "hold-keys": (hold_keys, 1, 1)}
 
 if __name__ == "__main__":
     command, least, most = COMMANDS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0, 0))

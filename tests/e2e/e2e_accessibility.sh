@@ -5,7 +5,9 @@
 # at 120 BPM: the controls' roles, names and checked states, each value's name with its
 # caption, and the reading order. The tempo is typed while a keystroke listener holds every
 # key, as a reader's does. Pages, families, modes and octaves are chosen through their
-# accessible actions, and one value's Copy action copies what a click on it copies.
+# accessible actions, and one value's Copy action copies what a click on it copies. A choice
+# tells a listening reader of the values it changes, and a reader that keeps what it has read
+# (libatspi's cache, as Orca's) reads the reverb page whole after reviewing the compressor page.
 # usage: e2e_accessibility.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -72,6 +74,15 @@ press()
     e2e_log "the $1 \"$2\": ${3:-its first action} done"
 }
 
+# hear ROLE NAME NEW-NAME...: does the first action of the object on the screen whose role
+# matches ROLE and whose name is NAME, and waits until objects on the screen have told readers
+# that their names changed, and then read NEW-NAME... .
+hear()
+{
+    a11y hear "$@" || e2e_fail "the $1 \"$2\": no change of name told for ${*:3}"
+    e2e_log "the $1 \"$2\": told ${*:3}"
+}
+
 # start_reader_keys: starts a screen reader's keystroke listener (a11y_client.py hold-keys)
 # that takes 0.15 s over each key, and waits until Qt holds the keys for it. Qt learns of the
 # listener a moment after it has registered; from then on it holds each key until the
@@ -131,9 +142,14 @@ xdo mousemove "$x" "$y" click --delay 0 1
 e2e_wait_clipboard 500
 e2e_log "\"$quarter\" copies 500 by its action and by a click at $x,$y"
 
-press "page tab" Reverb
+# A reader that keeps what it has read, as Orca keeps libatspi's cache, reviews the compressor
+# page, then reads the reverb page whole once it is chosen.
+a11y review-after Reverb reverb ||
+    e2e_fail "a reader that reviewed the compressor page does not read the reverb page whole"
+e2e_log "a reader that reviewed the compressor page reads the reverb page whole"
 expect_page straight reverb
-press "radio button" "Very Slow"
+hear "radio button" "Very Slow" "Reverb decay 1/1 Whole, 1750 ms" \
+    "Reverb decay 1/8 Eighth, NO DATA!"
 expect_page straight reverb-very-slow
 
 press "page tab" Frequencies
@@ -143,7 +159,10 @@ expect_page straight frequencies-octave-1
 
 press "page tab" Harmonics
 expect_page straight harmonics
-press "(push|toggle) button" Dotted
+# A new family changes values on the page shown and on the note page that it brings.
+press "page tab" Compressor
+hear "(push|toggle) button" Dotted "1/4 Quarter, 750 ms" "Attack 1/256, 11.72 ms"
+press "page tab" Harmonics
 expect_page dotted harmonics
 
 e2e_quit
