@@ -3,6 +3,7 @@
 #include "panels/choice_captions.h"
 #include "platform/control_row.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -62,6 +63,28 @@ inline constexpr std::array<Caption, 5> kLongNoteCaptions{kNote1, kNote2, kNote4
 inline constexpr std::array<Caption, 5> kShortNoteCaptions{kNote16, kNote32, kNote64, kNote128,
                                                            kNote512};
 
+// The lists one after the other.
+template<class T, std::size_t... N>
+constexpr std::array<T, (N + ...)> joined(const std::array<T, N> &...lists)
+{
+    std::array<T, (N + ...)> all{};
+    auto at = all.begin();
+    ((at = std::copy(lists.begin(), lists.end(), at)), ...);
+    return all;
+}
+
+// A column of values: each label in its section, with its own words and the unit.
+template<std::size_t N, class Words>
+constexpr std::array<ValueCaption, N>
+column(const std::array<Names, N> &labels, std::string_view section,
+       const std::array<Words, N> &words, std::string_view unit)
+{
+    std::array<ValueCaption, N> captions{};
+    for (std::size_t i = 0; i < N; ++i)
+        captions[i] = {labels[i], section, Caption{words[i]}, unit};
+    return captions;
+}
+
 // clang-format off
 inline constexpr auto kLongNoteLabels = std::to_array<std::array<Names, 5>>({
     {"Redonda_MS_", "Blanca_MS_", "Negra_MS_", "Corchea_MS_", "Extra1_MS_"},
@@ -73,9 +96,18 @@ inline constexpr auto kShortNoteLabels = std::to_array<std::array<Names, 5>>({
     {"SemiCor_MS_D", "Fusa_MS_D", "SemiFusa_MS_D", "Garra_MS_D", "Extra2_MS_D"},
     {"SemiCor_MS_T", "Fusa_MS_T", "SemiFusa_MS_T", "Garra_MS_T", "Extra2_MS_T"},
 });
+// clang-format on
+inline constexpr auto kPreDelayValues
+    = std::to_array<Names>({"PreDelayVeryFast", "PreDelayFast1", "PreDelayFast2", "PreDelay_Half",
+                            "PreDelay_Slow", "PreDelay_VerySlow"});
+inline constexpr auto kEarlyValues = std::to_array<Names>(
+    {"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3", "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"});
+inline constexpr auto kHarmonicValues
+    = std::to_array<Names>({"Armonico1", "Armonico2", "Armonico3", "Armonico4"});
 
-// Every value label of the window but the note table's, with what names it.
-inline constexpr auto kSectionCaptions = std::to_array<ValueCaption>({
+// The values whose captions follow no list: the compressor and the reverb rows.
+// clang-format off
+inline constexpr auto kRowCaptions = std::to_array<ValueCaption>({
     {"Ataque1", kAttack, kNote256, kMilliseconds},
     {"Ataque2", kAttack, kNote128, kMilliseconds},
     {"Ataque3", kAttack, kNote64, kMilliseconds},
@@ -98,40 +130,21 @@ inline constexpr auto kSectionCaptions = std::to_array<ValueCaption>({
     {"Cuadrada_Reverb_1", kReverbDecay, {"2 \xc3\x97 1/1", "Long"}, kMilliseconds},
     {"Sala_Reverb_2", kReverbDecay, {"Room 2"}, kMilliseconds},
     {"Sala_Reverb_1", kReverbDecay, {"Room 1"}, kMilliseconds},
-    {"PreDelayVeryFast", kPreDelay, {kPreDelayModeNames[0]}, kMilliseconds},
-    {"PreDelayFast1", kPreDelay, {kPreDelayModeNames[1]}, kMilliseconds},
-    {"PreDelayFast2", kPreDelay, {kPreDelayModeNames[2]}, kMilliseconds},
-    {"PreDelay_Half", kPreDelay, {kPreDelayModeNames[3]}, kMilliseconds},
-    {"PreDelay_Slow", kPreDelay, {kPreDelayModeNames[4]}, kMilliseconds},
-    {"PreDelay_VerySlow", kPreDelay, {kPreDelayModeNames[5]}, kMilliseconds},
-    {"Rarly_DLY_1", kEarlyReflections, {kEarlyReflectionNames[0]}, kMilliseconds},
-    {"Rarly_DLY_2", kEarlyReflections, {kEarlyReflectionNames[1]}, kMilliseconds},
-    {"Rarly_DLY_3", kEarlyReflections, {kEarlyReflectionNames[2]}, kMilliseconds},
-    {"Rarly_DLY_4", kEarlyReflections, {kEarlyReflectionNames[3]}, kMilliseconds},
-    {"Rarly_DLY_5", kEarlyReflections, {kEarlyReflectionNames[4]}, kMilliseconds},
-    {"Rarly_DLY_6", kEarlyReflections, {kEarlyReflectionNames[5]}, kMilliseconds},
-    {"Armonico1", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[0]}, choice_captions::kHertz},
-    {"Armonico2", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[1]}, choice_captions::kHertz},
-    {"Armonico3", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[2]}, choice_captions::kHertz},
-    {"Armonico4", choice_captions::kHarmonics, {choice_captions::kHarmonicOrdinals[3]}, choice_captions::kHertz},
 });
 // clang-format on
 
 // Every value label of the window with what names it: the note table's pages, column
 // by column, then the sections.
 inline constexpr auto kValueCaptions = [] {
-    constexpr std::size_t notes = 2 * kLongNoteLabels.size() * kLongNoteCaptions.size();
-    std::array<ValueCaption, notes + kSectionCaptions.size()> all{};
-    std::size_t at = 0;
-    for (std::size_t page = 0; page < kLongNoteLabels.size(); ++page) {
-        for (std::size_t row = 0; row < kLongNoteCaptions.size(); ++row)
-            all[at++] = {kLongNoteLabels[page][row], {}, kLongNoteCaptions[row], kMilliseconds};
-        for (std::size_t row = 0; row < kShortNoteCaptions.size(); ++row)
-            all[at++] = {kShortNoteLabels[page][row], {}, kShortNoteCaptions[row], kMilliseconds};
-    }
-    for (const ValueCaption &c : kSectionCaptions)
-        all[at++] = c;
-    return all;
+    constexpr auto notes = [](std::size_t page) {
+        return joined(column(kLongNoteLabels[page], {}, kLongNoteCaptions, kMilliseconds),
+                      column(kShortNoteLabels[page], {}, kShortNoteCaptions, kMilliseconds));
+    };
+    return joined(notes(0), notes(1), notes(2), kRowCaptions,
+                  column(kPreDelayValues, kPreDelay, kPreDelayModeNames, kMilliseconds),
+                  column(kEarlyValues, kEarlyReflections, kEarlyReflectionNames, kMilliseconds),
+                  column(kHarmonicValues, choice_captions::kHarmonics,
+                         choice_captions::kHarmonicOrdinals, choice_captions::kHertz));
 }();
 
 // What names the value label `label`; a name without a caption fails the build.

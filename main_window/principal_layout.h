@@ -503,15 +503,12 @@ inline constexpr auto kHoldValues = std::to_array<Names>({"Hold1", "Hold2", "Hol
 inline constexpr auto kReverbValues = std::to_array<Names>(
     {"Redonda_Reverb_1", "Blanca_Reverb_1", "Negra_Reverb_1", "Corchea_Reverb_1",
      "VeryLongReverb_1", "Cuadrada_Reverb_1", "Sala_Reverb_2", "Sala_Reverb_1"});
-inline constexpr auto kPreDelayValues
-    = std::to_array<Names>({"PreDelayVeryFast", "PreDelayFast1", "PreDelayFast2", "PreDelay_Half",
-                            "PreDelay_Slow", "PreDelay_VerySlow"});
-inline constexpr auto kHarmonicValues
-    = std::to_array<Names>({"Armonico1", "Armonico2", "Armonico3", "Armonico4"});
-inline constexpr auto kEarlyValues = std::to_array<Names>(
-    {"Rarly_DLY_1", "Rarly_DLY_2", "Rarly_DLY_3", "Rarly_DLY_4", "Rarly_DLY_5", "Rarly_DLY_6"});
-// Each page of the note table in two columns: the longer notes and the shorter ones.
+// The columns the caption tables name, each page of the note table among them, in two
+// columns: the longer notes and the shorter ones.
+using principal_captions::kEarlyValues;
+using principal_captions::kHarmonicValues;
 using principal_captions::kLongNoteLabels;
+using principal_captions::kPreDelayValues;
 using principal_captions::kShortNoteLabels;
 inline constexpr auto kSizeGroups = std::to_array<std::span<const Names>>(
     {kAttackValues, kReleaseValues, kHoldValues, kReverbValues, kPreDelayValues, kEarlyValues,
@@ -532,17 +529,7 @@ inline constexpr auto kWindowReadingOrder = std::to_array<Names>({
     "Button1", "Rectangle1", "Calcular", "AAFondoTABNORMALES", "PanelNotas", "COMPTAB",
     "Label43", "Version_TXT", "BTNNORMAL", "BTNDOTTED", "BTNTRIPLET"});
 // clang-format on
-// The lists one after the other.
-template<std::size_t... N>
-consteval auto joined(const std::array<Names, N> &...lists)
-{
-    std::array<Names, (N + ...)> all{};
-    auto at = all.begin();
-    ((at = std::copy(lists.begin(), lists.end(), at)), ...);
-    return all;
-}
-
-inline constexpr auto kReadingOrder = joined(
+inline constexpr auto kReadingOrder = principal_captions::joined(
     kWindowReadingOrder, kLongNoteLabels[0], kShortNoteLabels[0], kLongNoteLabels[1],
     kShortNoteLabels[1], kLongNoteLabels[2], kShortNoteLabels[2], kAttackValues, kReleaseValues,
     kHoldValues, kReverbValues, kPreDelayReadingOrder, kEarlyValues, kHarmonicValues);

@@ -128,11 +128,6 @@ QAccessible::Role roleOf(const QWidget *widget, const ControlRow *row)
     }
 }
 
-bool hasCaption(const Speech &speech)
-{
-    return std::ranges::any_of(speech.caption, [](std::string_view w) { return !w.empty(); });
-}
-
 // A control of a table as a reader sees it, and the parent of controls that offers
 // them in reading order.
 class ControlAccessible : public QAccessibleWidget
@@ -156,7 +151,7 @@ public:
         if (t == QAccessible::Name) {
             if (speech.as == Spoken::Value)
                 return toQString(core::spokenValue(speech.caption, labelText(), speech.unit));
-            if (hasCaption(speech))
+            if (speech.hasCaption())
                 return toQString(core::spokenCaption(speech.caption));
             if (auto *label = qobject_cast<const Label *>(widget()))
                 return label->text();
@@ -394,6 +389,16 @@ void installAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+void nameByCaption(QWidget *control, const Speech &speech)
+{
+    if (speech.as != Spoken::ByKind || !speech.hasCaption())
+        return;
+    QString name = toQString(core::spokenCaption(speech.caption));
+    if (!speech.unit.empty())
+        name += QStringLiteral(", ") + toQString(speech.unit);
+    control->setAccessibleName(name);
 }
 
 void announceNameChange(QWidget *control)

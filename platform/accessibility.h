@@ -4,6 +4,8 @@ class QWidget;
 
 namespace ostrik {
 
+struct Speech;
+
 // Lets screen readers see the controls the program draws itself as what they are:
 // a value as its caption and number with a Copy action, a picture button as a
 // button, an image check box as a radio button, the logo as a link. Parked controls,
@@ -11,6 +13,10 @@ namespace ostrik {
 // parent offers its controls in the order its table reads them. Nothing is made until
 // a reader asks. Installed once, by the first host.
 void installAccessibility();
+
+// Names a control that Qt speaks for by its kind, such as a field, by the caption its
+// row gives it ("Tempo, BPM"); the program's own kinds are named when a reader asks.
+void nameByCaption(QWidget *control, const Speech &speech);
 
 // Tells readers that a control's name or checked state may have changed: at once when
 // the control shows, else when it next shows; nothing while no reader listens.

@@ -1,6 +1,5 @@
 #include "platform/control_host.h"
 
-#include "core/value_label.h"
 #include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/qt_text.h"
@@ -286,14 +285,7 @@ QWidget *ControlHost::createOne(const ControlRow &row, QWidget *parent)
                            || row.kind == ControlKind::TabPanel;
     if (showsText && !isDesktopFont(row.font))
         control->setFont(fontFor(row.font));
-    // A control Qt speaks for by its kind, such as a field, is named by its caption.
-    if (row.speech.as == Spoken::ByKind
-        && std::ranges::any_of(row.speech.caption, [](std::string_view w) { return !w.empty(); })) {
-        QString name = toQString(core::spokenCaption(row.speech.caption));
-        if (!row.speech.unit.empty())
-            name += QStringLiteral(", ") + toQString(row.speech.unit);
-        control->setAccessibleName(name);
-    }
+    nameByCaption(control, row.speech);
     if (!row.tooltip.empty()) {
         control->setToolTip(toQString(row.tooltip));
         services::letOwnTooltipPassThePointer(control);

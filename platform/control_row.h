@@ -128,6 +128,14 @@ struct Speech
     // Where a reader meets the control among the others of its parent, from 1; 0:
     // after those that have a place, in creation order.
     int readingPlace = 0;
+
+    constexpr bool hasCaption() const
+    {
+        for (std::string_view word : caption)
+            if (!word.empty())
+                return true;
+        return false;
+    }
 };
 
 // One control of a window or container, as laid out. Left and top are in the
@@ -281,7 +289,7 @@ consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
             throw "only a push button can be pressed";
         if (row.events.empty() != (row.handler.family == 0))
             throw "a control names a handler family exactly when it binds events";
-        if (row.speech.as == Spoken::Value && row.speech.caption == decltype(row.speech.caption){})
+        if (row.speech.as == Spoken::Value && !row.speech.hasCaption())
             throw "a value label needs the caption that a reader hears before its value";
         if (row.picture != PictureId::None
             && (row.width != laidOutSize(row.picture).width()

@@ -201,10 +201,9 @@ constexpr std::array kHarmonicsTexts{
 // A harmonic's row, captioned as readers hear it.
 consteval ValueRow harmonicRow(std::size_t index)
 {
-    constexpr std::array<std::string_view, 4> labels{"Armonico1", "Armonico2", "Armonico3",
-                                                     "Armonico4"};
     return {kHarmonicLabels[index],
-            {Glyph::None, principal_captions::captionOf(labels[index]).caption}};
+            {Glyph::None,
+             principal_captions::captionOf(principal_captions::kHarmonicValues[index]).caption}};
 }
 
 constexpr std::array kHarmonicsFirstRows{harmonicRow(0), harmonicRow(1)};
