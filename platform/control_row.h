@@ -131,10 +131,7 @@ struct Speech
 
     constexpr bool hasCaption() const
     {
-        for (std::string_view word : caption)
-            if (!word.empty())
-                return true;
-        return false;
+        return !caption[0].empty() || !caption[1].empty() || !caption[2].empty();
     }
 };
 
