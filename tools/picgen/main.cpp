@@ -1,8 +1,8 @@
-// ostrik_picgen <output-folder> [<boxes-file>]: paints every picture of the program
-// and writes each as a PNG file named after the picture, and, when asked, where each
-// picture put its texts and frames. Run at build time, with the
-// offscreen platform, so the pictures need no desktop and come out the same on
-// every run.
+// ostrik_picgen <output-folder> <icon-folder> [<boxes-file>]: paints every picture of
+// the program and writes each as a PNG file named after the picture, the application
+// icon at every size of the desktop's icon theme, and, when asked, where each picture
+// put its texts and frames. Run at build time, with the offscreen platform, so the
+// pictures need no desktop and come out the same on every run.
 
 #include "pictures.h"
 #include "png_writer.h"
@@ -35,11 +35,17 @@ std::vector<PictureJob> allPictures()
         jobFor(PictureId::CheckOFF, paintCheckOff),
         jobFor(PictureId::Principal_60, paintLogo),
         jobFor(PictureId::mouse, paintMouse),
-        // The application icon of the desktop entry, at one size.
-        {QStringLiteral("ostrik"), {256, 256}, paintLogo, 1},
     };
     for (PictureJob &job : familyButtonJobs())
         jobs.push_back(std::move(job));
+    return jobs;
+}
+
+std::vector<PictureJob> iconJobs()
+{
+    std::vector<PictureJob> jobs;
+    for (int size : kIconSizes)
+        jobs.push_back({QStringLiteral("%1x%1").arg(size), {size, size}, paintLogo, 2});
     return jobs;
 }
 
@@ -89,14 +95,31 @@ QString boxLines(const QString &picture, int scale, const std::vector<picgen::Pa
     return lines;
 }
 
+// Writes the image as a PNG file; OSTRIK_PICGEN_REPORT=1 tells how each file was stored.
+bool write(const QImage &image, const QString &path, const QString &name)
+{
+    picgen::PngReport report{};
+    QString error;
+    if (!picgen::writeCompactPng(image, path, &report, &error)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(path, error));
+        return false;
+    }
+    static const bool tell = qEnvironmentVariableIntValue("OSTRIK_PICGEN_REPORT") != 0;
+    if (tell)
+        std::printf("%-22s %-18s %6d colours, largest change %d\n", qPrintable(name), report.form,
+                    report.colours, report.maxError);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2 && args.size() != 3)
-        return fail(QStringLiteral("usage: ostrik_picgen <output-folder> [<boxes-file>]"));
+    if (args.size() != 3 && args.size() != 4)
+        return fail(
+            QStringLiteral("usage: ostrik_picgen <output-folder> <icon-folder> [<boxes-file>]"));
 
     const QString family = QStringLiteral("DejaVu Sans");
     if (!QFontDatabase::families().contains(family))
@@ -107,8 +130,6 @@ int main(int argc, char **argv)
     if (!folder.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create the folder %1").arg(folder.path()));
 
-    // OSTRIK_PICGEN_REPORT=1 tells how each file was stored.
-    const bool tell = qEnvironmentVariableIntValue("OSTRIK_PICGEN_REPORT") != 0;
     const std::vector<picgen::PictureJob> jobs = picgen::allPictures();
     // The build expects a file for every picture the program reads.
     for (std::string_view picture : ostrik::kPictureNames) {
@@ -122,25 +143,36 @@ int main(int argc, char **argv)
         for (int scale = 1; scale <= job.scales; ++scale) {
             const QString name
                 = job.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
-            const QString path = folder.filePath(name + QStringLiteral(".png"));
             std::vector<picgen::PaintedBox> painted;
             picgen::noteBoxesInto(&painted);
             const QImage image = render(job, scale);
             picgen::noteBoxesInto(nullptr);
             boxes += boxLines(job.name, scale, painted);
-            picgen::PngReport report{};
-            QString error;
-            if (!picgen::writeCompactPng(image, path, &report, &error))
-                return fail(QStringLiteral("cannot write %1: %2").arg(path, error));
-            if (tell)
-                std::printf("%-22s %-18s %6d colours, largest change %d\n", qPrintable(name),
-                            report.form, report.colours, report.maxError);
+            if (!write(image, folder.filePath(name + QStringLiteral(".png")), name))
+                return 1;
         }
     }
-    if (args.size() == 3) {
-        QSaveFile file(args.at(2));
+
+    // The icon theme's folders: 16x16/apps/ostrik.png, and 16x16@2/apps/ostrik.png at
+    // double resolution.
+    const QDir icons(args.at(2));
+    for (const picgen::PictureJob &job : picgen::iconJobs()) {
+        for (int scale = 1; scale <= job.scales; ++scale) {
+            const QString theme
+                = job.name + (scale == 1 ? QString() : QStringLiteral("@%1").arg(scale));
+            if (!icons.mkpath(theme + QStringLiteral("/apps")))
+                return fail(
+                    QStringLiteral("cannot create the folder %1").arg(icons.filePath(theme)));
+            if (!write(render(job, scale),
+                       icons.filePath(theme + QStringLiteral("/apps/ostrik.png")), theme))
+                return 1;
+        }
+    }
+
+    if (args.size() == 4) {
+        QSaveFile file(args.at(3));
         if (!file.open(QIODevice::WriteOnly) || file.write(boxes.toUtf8()) < 0 || !file.commit())
-            return fail(QStringLiteral("cannot write %1").arg(args.at(2)));
+            return fail(QStringLiteral("cannot write %1").arg(args.at(3)));
     }
     return 0;
 }

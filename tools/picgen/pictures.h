@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon_sizes.h"
 #include "platform/pictures.h"
 
 #include <QPainter>
@@ -57,5 +58,11 @@ void paintMouse(QPainter &p, QSize size);
 std::vector<PictureJob> familyButtonJobs();
 
 std::vector<PictureJob> allPictures();
+
+// The sizes of the desktop's icon theme (hicolor), each also at double resolution.
+inline constexpr int kIconSizes[] = {OSTRIK_ICON_SIZES};
+
+// The application icon at each size, named after the theme's folder for it ("16x16").
+std::vector<PictureJob> iconJobs();
 
 } // namespace picgen
