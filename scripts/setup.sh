@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-dejavu-core
     desktop-file-utils appstream iproute2 util-linux clang-format locales weston qt6-wayland
     openbox wmctrl dbus-daemon inotify-tools at-spi2-core python3-pyatspi
+    dpkg-dev file lintian hicolor-icon-theme
 )
 
 if ! command -v dpkg-query >/dev/null; then

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Ostrik in build/ and makes the Debian package from it:
+# build/package/ostrik_<version>_<arch>.deb, to be installed with
+#   sudo apt install ./build/package/ostrik_<version>_<arch>.deb
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+./scripts/setup.sh
+cmake --preset release
+cmake --build --preset release --target ostrik ostrik_documents -j "$(nproc)"
+rm -f build/package/ostrik_*.deb
+cpack --config build/CPackConfig.cmake -B build/package
+ls build/package/ostrik_*.deb
