@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <map>
