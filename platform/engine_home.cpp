@@ -1,8 +1,11 @@
 #include "platform/engine_home.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,9 +69,38 @@ bool isEngineHomeName(std::string_view name)
     return true;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
+// What a directory entry is: the mount it was reached through (a folder where
+// something is mounted is reached as the root of that mount), and the file it names.
+struct Place
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    std::uint64_t mount = 0;
+    std::uint64_t inode = 0;
+    mode_t mode = 0;
+    uid_t owner = 0;
+};
+
+// The place of `name` in `folder`, or of `folder` itself for "", without following a link
+// or setting off an automount; none, with errno saying why, when it is not there or the
+// kernel cannot give its mount (before Linux 5.8: nothing is removed then).
+std::optional<Place> placeOf(int folder, const char *name)
+{
+    constexpr unsigned kNeeded = STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID;
+    struct statx found
+    {
+    };
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
+    if (::statx(folder, name, flags, kNeeded, &found) != 0)
+        return std::nullopt;
+    if ((found.stx_mask & kNeeded) != kNeeded) {
+        errno = EOPNOTSUPP;
+        return std::nullopt;
+    }
+    return Place{found.stx_mnt_id, found.stx_ino, found.stx_mode, found.stx_uid};
+}
+
+bool sameFile(const Place &a, const Place &b)
+{
+    return a.mount == b.mount && a.inode == b.inode;
 }
 
 // The names in a folder, read in full before anything in it is removed.
@@ -92,56 +124,77 @@ std::vector<std::string> namesIn(int folder)
     return names;
 }
 
-// The folder `name` in `parent`, opened without following a link, when it is this
-// user's; `found` gets its status.
-Descriptor openOwnFolder(int parent, const std::string &name, struct stat &found)
+// The folder `name` in `parent`, opened without following a link, when it is still the
+// one that `seen` describes.
+Descriptor openFolder(int parent, const std::string &name, const Place &seen)
 {
     Descriptor folder(::openat(parent, name.c_str(), kOpenFolder));
-    if (!folder || ::fstat(folder.get(), &found) != 0 || found.st_uid != ::geteuid())
+    const std::optional<Place> opened = folder ? placeOf(folder.get(), "") : std::nullopt;
+    if (!opened || !sameFile(*opened, seen))
         return Descriptor();
     return folder;
 }
 
-// Empties `folder`, which lies on `device`: links are removed, never followed, and
-// nothing on another file system (a mount inside it) is touched.
-bool removeContents(int folder, dev_t device, int depth)
+// The folder `name` in `parent`, opened without following a link, when it is this
+// user's and on the mount of `parent` (not a folder where something is mounted); `found`
+// gets its place.
+Descriptor openOwnFolder(int parent, const std::string &name, Place &found)
+{
+    const std::optional<Place> seen = placeOf(parent, name.c_str());
+    const std::optional<Place> parentPlace = placeOf(parent, "");
+    if (!seen || !parentPlace || seen->mount != parentPlace->mount || !S_ISDIR(seen->mode)
+        || seen->owner != ::geteuid())
+        return Descriptor();
+    found = *seen;
+    return openFolder(parent, name, found);
+}
+
+bool removeContents(int folder, std::uint64_t mount, int depth);
+
+// Removes `name` from `folder`, a folder `depth` levels down on `mount`, with everything
+// in it. A link is removed, never followed; anything on another mount, and so a folder
+// where something is mounted, is left as it is. True when it is gone.
+bool removeEntry(int folder, const std::string &name, std::uint64_t mount, int depth)
+{
+    const std::optional<Place> found = placeOf(folder, name.c_str());
+    if (!found)
+        return errno == ENOENT;
+    if (found->mount != mount)
+        return false;
+    if (!S_ISDIR(found->mode))
+        return ::unlinkat(folder, name.c_str(), 0) == 0;
+    const Descriptor inner = openFolder(folder, name, *found);
+    return inner && removeContents(inner.get(), mount, depth + 1)
+           && ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+// Empties `folder`, `depth` levels down on `mount`, as far as it can. True when it is empty.
+bool removeContents(int folder, std::uint64_t mount, int depth)
 {
     if (depth > kDeepest)
         return false;
     bool emptied = true;
-    for (const std::string &name : namesIn(folder)) {
-        struct stat found
-        {
-        };
-        if (::fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-            emptied = false;
-        } else if (!S_ISDIR(found.st_mode)) {
-            emptied = ::unlinkat(folder, name.c_str(), 0) == 0 && emptied;
-        } else {
-            Descriptor inner(found.st_dev == device ? ::openat(folder, name.c_str(), kOpenFolder)
-                                                    : -1);
-            struct stat opened
-            {
-            };
-            emptied = inner && ::fstat(inner.get(), &opened) == 0 && sameFile(found, opened)
-                      && removeContents(inner.get(), device, depth + 1)
-                      && ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 && emptied;
-        }
-    }
+    for (const std::string &name : namesIn(folder))
+        emptied = removeEntry(folder, name, mount, depth) && emptied;
     return emptied;
 }
 
-// Removes the folder `name` of `parent`, opened as `folder` with the status `found`.
-bool removeFolder(int parent, const std::string &name, int folder, const struct stat &found)
+// Removes the engine's folder `name` of `parent`, opened by openOwnFolder as `folder`
+// with the place `found`: all that is in it but its lock, then the lock, then the folder.
+// One that cannot be emptied (a mount inside it) keeps its lock, so that a later run still
+// knows it for a run that is gone, and finds nothing more to do in it than this one left.
+bool removeFolder(int parent, const std::string &name, int folder, const Place &found)
 {
-    if (!removeContents(folder, found.st_dev, 0))
+    bool emptied = true;
+    for (const std::string &inner : namesIn(folder)) {
+        if (inner != kLock)
+            emptied = removeEntry(folder, inner, found.mount, 0) && emptied;
+    }
+    if (!emptied || !removeEntry(folder, kLock, found.mount, 0))
         return false;
     // The name must still be the folder just emptied, not one put in its place since.
-    struct stat now
-    {
-    };
-    return ::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, found)
-           && ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+    const std::optional<Place> now = placeOf(parent, name.c_str());
+    return now && sameFile(*now, found) && ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 // The lock of an engine's folder, taken; none when the folder has no lock or its owner
@@ -207,9 +260,7 @@ EngineHome::EngineHome(std::string tempFolder, std::string name, int lock)
 EngineHome::~EngineHome()
 {
     const Descriptor parent(::open(m_tempFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat found
-    {
-    };
+    Place found;
     if (parent) {
         if (const Descriptor folder = openOwnFolder(parent.get(), m_name, found))
             removeFolder(parent.get(), m_name, folder.get(), found);
@@ -224,9 +275,7 @@ int removeLeftEngineHomes(const std::string &tempFolder)
         return 0;
     int removed = 0;
     for (const std::string &name : namesIn(parent.get())) {
-        struct stat found
-        {
-        };
+        Place found;
         if (!isEngineHomeName(name))
             continue;
         const Descriptor folder = openOwnFolder(parent.get(), name, found);

@@ -13,7 +13,7 @@ std::string engineTempFolder();
 // A private folder for the web engine, named Ostrik-XXXXXX in a temporary folder. A
 // lock inside it is held for as long as this object lives, so that a later run can tell
 // that its owner is gone; the folder is removed with everything in it when this object is
-// destroyed.
+// destroyed, but for what is on another mount (see removeLeftEngineHomes).
 class EngineHome
 {
 public:
@@ -36,7 +36,10 @@ private:
 // Removes the folders of EngineHome in `tempFolder` that belong to this user and whose
 // lock nobody holds: runs that ended without removing their folder (killed). A folder
 // without a lock may be being made and is left alone. Symbolic links are never followed
-// and nothing outside `tempFolder` is touched. Returns how many were removed.
+// and nothing outside `tempFolder` is touched, nor anything on another mount than
+// `tempFolder`'s, a bind mount of the same file system included: a folder where something
+// is mounted stays, and so does the folder around it, with its lock, which is removed
+// last. Returns how many were removed.
 int removeLeftEngineHomes(const std::string &tempFolder);
 
 } // namespace ostrik
