@@ -13,15 +13,28 @@ fi
 
 mapfile -t files < <(bash "$here/list_sources.sh")
 
-unformatted=()
-checked=0
+existing=()
 for file in "${files[@]}"; do
-    [[ -f $file ]] || continue
-    checked=$((checked + 1))
-    if ! timeout 60 clang-format --dry-run --Werror "$file" >/dev/null 2>&1; then
-        unformatted+=("$file")
+    if [[ -f $file ]]; then
+        existing+=("$file")
     fi
 done
+checked=${#existing[@]}
+
+# One run over every file: starting clang-format once per file cost most of the check's time.
+# It names each file it would change in its diagnostics ("FILE:LINE:COLUMN: error: ...").
+unformatted=()
+status=0
+output=$( ((checked == 0)) || timeout 300 clang-format --dry-run --Werror "${existing[@]}" 2>&1) ||
+    status=$?
+mapfile -t unformatted < <(printf '%s\n' "$output" |
+    sed -nE 's/^(.+):[0-9]+:[0-9]+: (error|warning): code should be clang-formatted.*/\1/p' |
+    sort -u)
+if ((status != 0 && ${#unformatted[@]} == 0)); then
+    echo "format_check: clang-format failed (status $status):"
+    printf '%s\n' "$output"
+    exit 1
+fi
 
 if ((${#unformatted[@]} > 0)); then
     echo "format_check: ${#unformatted[@]} of $checked files differ from .clang-format" \

@@ -71,13 +71,15 @@ fi
 cd "${1:-$here/..}"
 mapfile -t files < <(bash "$here/list_sources.sh")
 
-# The folder whose rule holds for FILE, or nothing.
+# Sets rule to the folder whose rule holds for FILE, or to nothing. It sets a variable rather than
+# printing, so that no subshell is started per file and per include.
 rule_of()
 {
     local file=$1 folder
+    rule=
     for folder in tools/picgen tests/core "${layers[@]}"; do
         if [[ $file == "$folder"/* ]]; then
-            echo "$folder"
+            rule=$folder
             return
         fi
     done
@@ -85,7 +87,8 @@ rule_of()
 
 checked=()
 for file in "${files[@]}"; do
-    if [[ -f $file && -n $(rule_of "$file") ]]; then
+    rule_of "$file"
+    if [[ -f $file && -n $rule ]]; then
         checked+=("$file")
     fi
 done
@@ -97,7 +100,8 @@ while IFS=: read -r file line header; do
         header=$(realpath -m --relative-to=. "$(dirname "$file")/$header")
     fi
     [[ $header == */* && " ${layers[*]} " == *" ${header%%/*} "* ]] || continue
-    folder=$(rule_of "$file")
+    rule_of "$file"
+    folder=$rule
     read -ra patterns <<<"${may_include[$folder]}"
     allowed=0
     for pattern in "${patterns[@]}"; do
