@@ -23,7 +23,9 @@ int main(int argc, char **argv)
     }
     ostrik::setPictureFolder(QStringLiteral(OSTRIK_TEST_RESOURCES_DIR));
 
-    // A modal dialog that no test answers would hang the run: fail and close it.
+    // A modal dialog that no test answers would hang the run: fail and close it. The bound
+    // stands well above what a busy machine makes of a test that answers its dialog.
+    constexpr qint64 kLongestAnswer = 20000;
     QPointer<QWidget> modal;
     QElapsedTimer openFor;
     QTimer watchdog;
@@ -32,7 +34,7 @@ int main(int argc, char **argv)
         if (now != modal) {
             modal = now;
             openFor.start();
-        } else if (modal && openFor.elapsed() > 3000) {
+        } else if (modal && openFor.elapsed() > kLongestAnswer) {
             ADD_FAILURE() << "an unexpected modal dialog stayed open: "
                           << qPrintable(modal->windowTitle());
             modal->close();
