@@ -1,6 +1,7 @@
 #include "platform/accessibility.h"
 
 #include "core/value_label.h"
+#include "platform/accessible_text.h"
 #include "platform/control_host.h"
 #include "platform/controls.h"
 #include "platform/qt_text.h"
@@ -129,8 +130,8 @@ QAccessible::Role roleOf(const QWidget *widget, const ControlRow *row)
 }
 
 // A control of a table as a reader sees it, and the parent of controls that offers
-// them in reading order.
-class ControlAccessible : public QAccessibleWidget
+// them in reading order. A text (a value, a label) is read piece by piece as its name.
+class ControlAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     // Qt asks for the interface of every widget it shows, reader or none: making one
@@ -219,6 +220,21 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && role() == QAccessible::StaticText)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return ReadOnlyText::text(startOffset, endOffset);
+    }
+
+protected:
+    QString wholeText() const override { return text(QAccessible::Name); }
+
 private:
     std::string_view labelText() const
     {
@@ -280,9 +296,9 @@ bool isStackOfPages(const QWidget *widget)
                && qobject_cast<const TabPanel *>(widget->parentWidget()));
 }
 
-// The program's own controls and the parents that hold them; Qt's own kinds (buttons,
-// fields, tabs) keep the interfaces Qt gives them. Each widget is answered once, for
-// its own class.
+// The program's own controls and the parents that hold them, and its text fields; Qt's
+// own kinds (buttons, tabs) keep the interfaces Qt gives them. Each widget is answered
+// once, for its own class.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -290,6 +306,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return nullptr;
     if (qobject_cast<Label *>(widget) || qobject_cast<PictureBox *>(widget))
         return new ControlAccessible(widget, originOf(widget));
+    if (auto *field = qobject_cast<TextField *>(widget))
+        return lineEditAccessible(field);
     if (isStackOfPages(widget)) {
         auto *pages = static_cast<QStackedWidget *>(widget);
         QObject::connect(pages, &QStackedWidget::currentChanged, pages, [pages] {

@@ -10,8 +10,10 @@ struct Speech;
 // a value as its caption and number with a Copy action, a picture button as a
 // button, an image check box as a radio button, the logo as a link. Parked controls,
 // decorations and captions that name another control are offered to no reader, and a
-// parent offers its controls in the order its table reads them. Nothing is made until
-// a reader asks. Installed once, by the first host.
+// parent offers its controls in the order its table reads them. A text field says what
+// Qt's own line edit says, and a label's name is read piece by piece as its text, both
+// cut by textPiece(). Nothing is made until a reader asks. Installed once, by the first
+// host.
 void installAccessibility();
 
 // Names a control that Qt speaks for by its kind, such as a field, by the caption its

@@ -21,6 +21,11 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
            action, and reads again through the same objects until every value of the tab page
            TAB-PAGE (from the tables below) reads showing and visible, with its name (30 s at
            most).
+       a11y_client.py read-pieces ROLE NAME TEXT
+           waits (30 s at most) until the one object on the screen whose role matches ROLE and
+           whose name is NAME holds TEXT, then reads it piece by piece as a reader does: the
+           text at, before and after every offset from 0 to its end, by every kind of
+           boundary. Each question must come back within 10 s.
        a11y_client.py tree
            prints what a reader finds on the screen, one object a line.
        a11y_client.py hold-keys SECONDS
@@ -465,6 +470,71 @@ def review_after(tab, tab_page):
     return report(problems)
 
 
+# ------------------------------------------------------------------------ text pieces
+
+PIECE_TIMEOUT_MS = 10000
+BOUNDARIES = ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START",
+              "LINE_END")
+PIECE_QUESTIONS = ("getTextBeforeOffset", "getTextAtOffset", "getTextAfterOffset")
+
+
+def check_piece(text, question, offset, boundary, answer):
+    """The problems with ANSWER (text, start, end) to QUESTION at OFFSET by BOUNDARY in TEXT:
+    a piece of the text that lies where the question says, or none (-1, -1)."""
+    piece, start, end = answer
+    if (start, end) == (-1, -1) and not piece:
+        return []
+    problems = []
+    if not 0 <= start < end <= len(text) or piece != text[start:end]:
+        problems.append("not a piece of the text")
+    elif question == "getTextAtOffset" and not (start <= offset < end
+                                                or end == offset == len(text)):
+        problems.append("does not hold the offset")
+    elif question == "getTextBeforeOffset" and end > offset:
+        problems.append("does not end before the offset")
+    elif question == "getTextAfterOffset" and start <= offset:
+        problems.append("does not begin after the offset")
+    return [f"{question}({offset}, {boundary}) on {text!r} answered {answer}: {p}"
+            for p in problems]
+
+
+def read_pieces(role, name, text):
+    """Reads the object on the screen whose role matches ROLE and whose name is NAME piece by
+    piece, once it holds TEXT, as a reader does when it moves through it by character, word,
+    sentence or line: each question must come back within PIECE_TIMEOUT_MS. The word at the
+    end of the text is its last word."""
+    def holding():
+        node, problems = find_showing(read_tree(), role, name)
+        if not problems and node.obj.queryText().getText(0, -1) != text:
+            problems = [f"{name!r} holds {node.obj.queryText().getText(0, -1)!r}, not {text!r}"]
+        return node, problems
+
+    node, problems = poll(name, holding)
+    if problems:
+        return report(problems)
+    Atspi.set_timeout(PIECE_TIMEOUT_MS, PIECE_TIMEOUT_MS)
+    reader = node.obj.queryText()
+    answers = {}
+    for boundary in BOUNDARIES:
+        kind = getattr(pyatspi, "TEXT_BOUNDARY_" + boundary)
+        for offset in range(len(text) + 1):
+            for question in PIECE_QUESTIONS:
+                asked = time.monotonic()
+                try:
+                    answer = tuple(getattr(reader, question)(offset, kind))
+                except GLib.Error as error:
+                    return report([f"{question}({offset}, {boundary}) on {text!r} did not come "
+                                   f"back within {PIECE_TIMEOUT_MS / 1000:g} s "
+                                   f"({time.monotonic() - asked:.1f} s): {error}"])
+                problems += check_piece(text, question, offset, boundary, answer)
+                answers[question, offset, boundary] = answer
+    last_word = answers["getTextAtOffset", len(text), "WORD_START"]
+    if text.isalnum() and last_word != (text, 0, len(text)):
+        problems.append(f"the word at the end of {text!r} reads {last_word}, "
+                        f"not {(text, 0, len(text))}")
+    return report(problems)
+
+
 def centre(role, name):
     node, problems = poll(name, lambda: find_showing(read_tree(), role, name))
     if problems:
@@ -512,7 +582,7 @@ def hold_keys(seconds):
 # Each command, with the least and the most arguments it takes.
 COMMANDS = {"expect": (expect, 2, 3), "act": (act, 2, 3), "centre": (centre, 2, 2),
             "hear": (hear, 3, 99), "review-after": (review_after, 2, 2), "tree": (tree, 0, 0),
-            "hold-keys": (hold_keys, 1, 1)}
+            "hold-keys": (hold_keys, 1, 1), "read-pieces": (read_pieces, 3, 3)}
 
 if __name__ == "__main__":
     command, least, most = COMMANDS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0, 0))

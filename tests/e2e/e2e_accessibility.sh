@@ -8,6 +8,8 @@
 # accessible actions, and one value's Copy action copies what a click on it copies. A choice
 # tells a listening reader of the values it changes, and a reader that keeps what it has read
 # (libatspi's cache, as Orca's) reads the reverb page whole after reviewing the compressor page.
+# The tempo field is read piece by piece as well (by character, word, sentence and line), as a
+# reader moving through it reads it: every question must come back at once.
 # usage: e2e_accessibility.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -109,6 +111,17 @@ shift_heard()
     done
 }
 
+# read_pieces ROLE NAME TEXT: a reader reads the object on the screen whose role matches ROLE
+# and whose name is NAME, once it holds TEXT, piece by piece: the text at, before and after
+# every offset, by character, word, sentence and line, each answered at once. Orca asks so for
+# the word past the last one after Home, Ctrl+Right in the tempo field.
+read_pieces()
+{
+    a11y read-pieces "$@" ||
+        e2e_fail "the $1 \"$2\" does not answer at once for every piece of \"$3\""
+    e2e_log "the $1 \"$2\" answers at once for every piece of \"$3\""
+}
+
 # stop_reader_keys: ends the keystroke listener (the last helper started). With no client
 # listening for events any more, Qt holds no key.
 stop_reader_keys()
@@ -130,6 +143,7 @@ start_reader_keys
 e2e_key 1 2 0 Return
 expect_page straight compressor
 stop_reader_keys
+read_pieces text "Tempo, BPM" 120
 
 # A value's Copy action and a click on the value copy the same.
 quarter="1/4 Quarter, 500 ms"
