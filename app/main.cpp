@@ -1,6 +1,7 @@
 #include "app/ostrik_app.h"
 #include "app/platform_choice.h"
 #include "main_window/principal.h"
+#include "platform/termination_signals.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,10 @@
 
 int main(int argc, char **argv)
 {
+    // First of all: a logout, `kill` or Ctrl+C at any time from here on ends the program
+    // with its documented status, never by the signal itself.
+    ostrik::catchTerminationSignals();
+
     // High-resolution displays are on in Qt 6; keep fractional scale factors exact.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
