@@ -16,4 +16,25 @@ namespace ostrik {
 std::optional<std::string_view> preferredPlatforms(std::span<const char *const> arguments,
                                                    const char *qpaPlatform, const char *display);
 
+// What must be there before Qt is started, so that a missing display ends the program with
+// a line that names it rather than with Qt's abort. Only where the user has chosen no
+// platform: a platform chosen (offscreen, wayland, xcb) is Qt's to start.
+enum class DisplayCheck {
+    None, // a Wayland display is named: Qt tries it (after X, where DISPLAY is set)
+    NoneNamed, // neither DISPLAY nor WAYLAND_DISPLAY (nor Qt's -display option) names one
+    XServer, // the X server named (`display`) must answer: there is nothing to fall back on
+};
+
+struct DisplayNeed
+{
+    DisplayCheck check = DisplayCheck::None;
+    // The X display to open: Qt's -display option, else DISPLAY.
+    std::string_view display;
+};
+
+// `waylandDisplay` is the value of WAYLAND_DISPLAY, null where it is unset; the others are
+// those of preferredPlatforms.
+DisplayNeed displayNeed(std::span<const char *const> arguments, const char *qpaPlatform,
+                        const char *display, const char *waylandDisplay);
+
 } // namespace ostrik
