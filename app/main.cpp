@@ -31,6 +31,9 @@ bool displayIsThere(const ostrik::DisplayNeed &need)
     case ostrik::DisplayCheck::NoneNamed:
         std::fputs("ostrik: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
         return false;
+    case ostrik::DisplayCheck::NoXNamed:
+        std::fputs("ostrik: no display: DISPLAY is not set\n", stderr);
+        return false;
     case ostrik::DisplayCheck::XServer:
         if (const std::string display(need.display); !xServerAnswers(display)) {
             std::fprintf(stderr, "ostrik: cannot open display %s\n", display.c_str());

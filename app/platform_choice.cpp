@@ -23,9 +23,17 @@ const char *optionValue(std::span<const char *const> arguments, std::string_view
     return nullptr;
 }
 
+// The platform the user chose: Qt's -platform option, else QT_QPA_PLATFORM; null for none.
+const char *chosenPlatform(std::span<const char *const> arguments, const char *qpaPlatform)
+{
+    if (const char *option = optionValue(arguments, "-platform"))
+        return option;
+    return isEmpty(qpaPlatform) ? nullptr : qpaPlatform;
+}
+
 bool choosesPlatform(std::span<const char *const> arguments, const char *qpaPlatform)
 {
-    return !isEmpty(qpaPlatform) || optionValue(arguments, "-platform") != nullptr;
+    return chosenPlatform(arguments, qpaPlatform) != nullptr;
 }
 
 } // namespace
@@ -41,10 +49,16 @@ std::optional<std::string_view> preferredPlatforms(std::span<const char *const> 
 DisplayNeed displayNeed(std::span<const char *const> arguments, const char *qpaPlatform,
                         const char *display, const char *waylandDisplay)
 {
-    if (choosesPlatform(arguments, qpaPlatform) || !isEmpty(waylandDisplay))
-        return {};
     if (const char *option = optionValue(arguments, "-display"); !isEmpty(option))
         display = option;
+    if (const char *chosen = chosenPlatform(arguments, qpaPlatform)) {
+        if (std::string_view(chosen) != "xcb")
+            return {};
+        return isEmpty(display) ? DisplayNeed{DisplayCheck::NoXNamed, {}}
+                                : DisplayNeed{DisplayCheck::XServer, display};
+    }
+    if (!isEmpty(waylandDisplay))
+        return {};
     if (isEmpty(display))
         return {DisplayCheck::NoneNamed, {}};
     return {DisplayCheck::XServer, display};

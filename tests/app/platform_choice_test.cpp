@@ -74,6 +74,12 @@ TEST(DisplayNeed, NamesTheDisplayQtWouldFailOn)
         {"QT_QPA_PLATFORM offscreen", {"ostrik"}, "offscreen", nullptr, nullptr, None, ""},
         {"QT_QPA_PLATFORM wayland", {"ostrik"}, "wayland", ":77", nullptr, None, ""},
         {"-platform", {"ostrik", "-platform", "offscreen"}, nullptr, nullptr, nullptr, None, ""},
+        {"X chosen", {"ostrik"}, "xcb", ":77", "wayland-0", XServer, ":77"},
+        {"X chosen, -display", {"ostrik", "-display", ":5"}, "xcb", ":77", nullptr, XServer, ":5"},
+        {"X chosen, no display", {"ostrik"}, "xcb", nullptr, "wayland-0", NoXNamed, ""},
+        {"-platform xcb over QT_QPA_PLATFORM", {"ostrik", "-platform", "xcb"}, "offscreen", ":77", nullptr, XServer, ":77"},
+        {"-platform offscreen over QT_QPA_PLATFORM", {"ostrik", "-platform", "offscreen"}, "xcb", nullptr, nullptr, None, ""},
+        {"a list that begins with X", {"ostrik"}, "xcb;wayland", nullptr, nullptr, None, ""},
     };
     // clang-format on
     for (const NeedCase &c : cases) {

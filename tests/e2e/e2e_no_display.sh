@@ -2,8 +2,9 @@
 # Without a display to start on, ostrik ends with exit status 1 and one line on standard error
 # that names what is missing, where Qt itself would abort (a core dump, advice to reinstall):
 # with neither DISPLAY nor WAYLAND_DISPLAY set, and with DISPLAY naming an X server that does not
-# answer (and no Wayland display to fall back on). A platform chosen by the user is Qt's to start
-# as before: offscreen runs without any display.
+# answer (and no Wayland display to fall back on), also where X is chosen (QT_QPA_PLATFORM=xcb).
+# Another platform chosen by the user is Qt's to start as before: offscreen runs without any
+# display.
 # usage: e2e_no_display.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -27,6 +28,8 @@ expect_refusal()
 
 expect_refusal "ostrik: no display: neither DISPLAY nor WAYLAND_DISPLAY is set" -u DISPLAY
 expect_refusal "ostrik: cannot open display $unreached" DISPLAY="$unreached"
+expect_refusal "ostrik: cannot open display $unreached" DISPLAY="$unreached" QT_QPA_PLATFORM=xcb
+expect_refusal "ostrik: no display: DISPLAY is not set" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0
 
 # offscreen needs no display: it starts and shows its window there, until it is ended.
 mkdir -m 700 "$E2E_WORK/runtime"
