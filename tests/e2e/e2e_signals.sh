@@ -3,9 +3,9 @@
 # window still open (SIGTERM) or closed again (SIGHUP), and SIGINT sent to the whole process group
 # as Ctrl+C in a terminal does: with exit status 128 plus the signal's number, and with the web
 # engine's private folder removed by the time it has ended. A TMPDIR that does not exist puts the
-# folder in /tmp. Nothing else is written. (The exit status of each signal is held by the
-# application's tests; what a second signal, one before the handlers could act, and SIGKILL do
-# is e2e_second_signal's.)
+# folder in /tmp. Nothing else is written. (The application's tests hold the exit status of each
+# signal; e2e_second_signal what a second signal, and one at the start, do; e2e_left_by_kill and
+# e2e_left_by_second_signal what those runs leave.)
 # usage: e2e_signals.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
