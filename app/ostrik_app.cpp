@@ -35,6 +35,7 @@ Ostrik::Ostrik(int &argc, char **argv)
         setStyle(style);
         setPalette(style->standardPalette());
     }
-    // A logout, `kill` or Ctrl+C ends the program as Quit does.
+    // A logout, `kill` or Ctrl+C ends the program as Quit does (main() caught the signals
+    // before anything else; here the event loop is told of them).
     ostrik::endOnTerminationSignals();
 }

@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -22,12 +23,16 @@ constexpr int kSignalledStatus = 128;
 // socket pair ([1] to [0]) to the event loop, which ends the program.
 int g_wake[2] = {-1, -1};
 std::array<bool, kSignals.size()> g_ignored{};
+// Set by the first signal caught; any thread may take a signal.
+std::atomic<bool> g_caught{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads it");
 
 void onSignal(int number)
 {
+    if (g_caught.exchange(true))
+        ::_exit(kSignalledStatus + number);
     const int saved = errno;
     const auto byte = static_cast<unsigned char>(number);
-    // A full socket holds a signal to act on already.
     [[maybe_unused]] const ssize_t written = ::write(g_wake[1], &byte, 1);
     errno = saved;
 }
@@ -58,20 +63,28 @@ void endTheProgram(QSocketNotifier *notifier)
 
 } // namespace
 
+void catchTerminationSignals()
+{
+    if (g_wake[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wake) != 0)
+        return;
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        struct sigaction current
+        {
+        };
+        g_ignored[i]
+            = ::sigaction(kSignals[i], nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+    }
+    installHandlers();
+}
+
 void endOnTerminationSignals()
 {
     static QPointer<QSocketNotifier> notifier;
-    if (g_wake[0] < 0) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wake) != 0)
-            return;
-        for (std::size_t i = 0; i < kSignals.size(); ++i) {
-            struct sigaction current
-            {
-            };
-            g_ignored[i]
-                = ::sigaction(kSignals[i], nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
-        }
-    }
+    catchTerminationSignals();
+    if (g_wake[0] < 0)
+        return;
     if (!notifier) {
         notifier
             = new QSocketNotifier(g_wake[0], QSocketNotifier::Read, QCoreApplication::instance());
@@ -79,7 +92,6 @@ void endOnTerminationSignals()
         QObject::connect(watcher, &QSocketNotifier::activated, watcher,
                          [watcher] { endTheProgram(watcher); });
     }
-    installHandlers();
 }
 
 } // namespace ostrik

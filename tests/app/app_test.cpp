@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -50,35 +51,51 @@ TEST(Ostrik, LaysOutLeftToRightWhateverTheOptions)
     EXPECT_EQ(argc, 1) << "Qt did not take -reverse as its own option";
 }
 
-// TERM, INT and HUP end the program as Quit does, with the exit status a shell reports for
-// a program that signal ended, also while a modal window runs its own event loop. Without
-// this the signal ends the test program.
-TEST(Ostrik, EndsOnTerminationSignalsAsQuitDoes)
+// Runs an application whose first event raises `signal`, `times` times, then runs an
+// inner event loop where `modal` (as a modal window does), and exits with what exec()
+// returned. Exits with 99 where a raise returns although it should have ended the process.
+[[noreturn]] void raiseInTheLoop(int signal, int times, bool modal)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    int argc = 1;
+    char name[] = "ostrik";
+    char *argv[] = {name, nullptr};
+    Ostrik app(argc, argv);
+    QTimer::singleShot(0, &app, [&] {
+        for (int i = 0; i < times; ++i)
+            std::raise(signal);
+        if (times > 1)
+            std::_Exit(99);
+        if (modal) {
+            QEventLoop inner;
+            inner.exec();
+        }
+    });
+    std::_Exit(app.exec());
+}
+
+// TERM, INT and HUP end the program as Quit does, with the exit status a shell reports for
+// a program that signal ended, also while a modal window runs its own event loop. Without
+// this the signal ends the test program. A second signal before the event loop has acted on
+// the first ends the program at once (the busy main thread here is the handler that raised
+// them), with that status too.
+TEST(Ostrik, EndsOnTerminationSignals)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case
     {
         int signal;
+        int times;
         bool modal;
         int status;
     };
-    for (const Case &c : {Case{SIGTERM, false, 143}, Case{SIGINT, false, 130},
-                          Case{SIGHUP, false, 129}, Case{SIGTERM, true, 143}}) {
-        int argc = 1;
-        char name[] = "ostrik";
-        char *argv[] = {name, nullptr};
-        Ostrik app(argc, argv);
-        bool innerEnded = false;
-        QTimer::singleShot(0, &app, [&] {
-            std::raise(c.signal);
-            if (c.modal) {
-                QEventLoop inner;
-                inner.exec();
-                innerEnded = true;
-            }
-        });
-        EXPECT_EQ(app.exec(), c.status) << "signal " << c.signal;
-        EXPECT_EQ(innerEnded, c.modal);
+    for (const Case &c :
+         {Case{SIGTERM, 1, false, 143}, Case{SIGINT, 1, false, 130}, Case{SIGHUP, 1, false, 129},
+          Case{SIGTERM, 1, true, 143}, Case{SIGTERM, 2, false, 143}, Case{SIGINT, 2, false, 130},
+          Case{SIGHUP, 2, false, 129}}) {
+        EXPECT_EXIT(raiseInTheLoop(c.signal, c.times, c.modal), testing::ExitedWithCode(c.status),
+                    "")
+            << "signal " << c.signal << ", " << c.times << " times";
     }
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end ostrik as Quit does once a web window has been opened, with the
-# window still open or closed again, and SIGINT sent to the whole process group as Ctrl+C in a
-# terminal does: with exit status 128 plus the signal's number, and with the web engine's private
-# folder removed by the time it has ended. A run ended by SIGKILL leaves its folder behind; the
-# first web window of the next run removes it. A TMPDIR that does not exist puts the folder in
-# /tmp. Nothing else is written.
+# window still open (SIGTERM) or closed again (SIGHUP), and SIGINT sent to the whole process group
+# as Ctrl+C in a terminal does: with exit status 128 plus the signal's number, and with the web
+# engine's private folder removed by the time it has ended. A TMPDIR that does not exist puts the
+# folder in /tmp. Nothing else is written. (The application's tests hold the exit status of each
+# signal; e2e_second_signal what a second signal, and one at the start, do; e2e_left_by_kill and
+# e2e_left_by_second_signal what those runs leave.)
 # usage: e2e_signals.sh OSTRIK-EXECUTABLE
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -47,56 +48,38 @@ end_by()
     ENDED_MS=$(((${EPOCHREALTIME/./} - start) / 1000))
 }
 
-for signal in TERM:143 INT:130 HUP:129; do
-    for window in open closed; do
-        open_web_window
-        if [[ $window == closed ]]; then
-            e2e_click_in "$WEB" 600 770
-            e2e_wait_gone "$WEB"
-        fi
-        end_by "${signal%:*}"
-        [[ $STATUS == "${signal#*:}" ]] ||
-            e2e_fail "SIG${signal%:*} with the web window $window: exit status $STATUS, expected ${signal#*:}"
-        [[ ! -e $FOLDER ]] || e2e_fail "SIG${signal%:*} with the web window $window left $FOLDER"
-        e2e_log "SIG${signal%:*} with the web window $window: exit status $STATUS, private folder removed, ended in $ENDED_MS ms"
-    done
-done
+# ended_as_quit_does SIGNAL STATUS WHAT: sends SIGNAL to ostrik (0: it was sent already), which
+# must end with exit status STATUS and remove its private folder FOLDER on its way out.
+ended_as_quit_does()
+{
+    end_by "$1"
+    [[ $STATUS == "$2" ]] || e2e_fail "$3: exit status $STATUS, expected $2"
+    [[ ! -e $FOLDER ]] || e2e_fail "$3 left $FOLDER"
+    e2e_log "$3: exit status $STATUS, private folder removed, ended in $ENDED_MS ms"
+}
+
+open_web_window
+ended_as_quit_does TERM 143 "SIGTERM with the web window open"
+
+# A TMPDIR that does not exist: the folder is made in the system's temporary folder, never
+# anywhere else, and removed as before.
+e2e_launch_ostrik --default-signal=INT TMPDIR="$E2E_WORK/missing"
+e2e_click 322 86
+WEB=$(e2e_wait_window 'Web Site' 30)
+lock=$(find "/proc/$OSTRIK_PID/fd" -lname '*/Ostrik-*/lock' -printf '%l\n')
+[[ $lock =~ ^/tmp/Ostrik-[A-Za-z0-9]{6}/lock$ ]] ||
+    e2e_fail "with TMPDIR missing, the private folder's lock is \"$lock\", expected in /tmp"
+FOLDER=${lock%/lock}
+e2e_click_in "$WEB" 600 770
+e2e_wait_gone "$WEB"
+ended_as_quit_does HUP 129 "SIGHUP with the web window closed, its folder in /tmp"
 
 # Ctrl+C in a terminal sends SIGINT to the whole process group, the web engine's processes too.
 open_web_window --default-signal=INT setsid
 group=$(ps -o pgid= -p "$OSTRIK_PID" | tr -d ' ')
 ((group == OSTRIK_PID)) || e2e_fail "ostrik leads no process group of its own"
 kill -s INT -- "-$group"
-end_by 0
-[[ $STATUS == 130 ]] || e2e_fail "SIGINT to the process group: exit status $STATUS, expected 130"
-[[ ! -e $FOLDER ]] || e2e_fail "SIGINT to the process group left $FOLDER"
-e2e_log "SIGINT to the process group: exit status 130, private folder removed"
-
-# No handler runs on SIGKILL: the folder stays until the next run opens a web window.
-open_web_window
-left=$FOLDER
-end_by KILL
-[[ -d $left ]] || e2e_fail "the folder of the run ended by SIGKILL is gone already"
-open_web_window
-[[ ! -e $left ]] || e2e_fail "the next run's web window did not remove $left"
-[[ -d $FOLDER ]] || e2e_fail "the next run has no private folder"
-e2e_log "the folder left by SIGKILL was removed by the next run's first web window"
-e2e_click_in "$WEB" 600 770
-e2e_wait_gone "$WEB"
-
-e2e_quit
-
-# A TMPDIR that does not exist: the folder is made in the system's temporary folder, never
-# anywhere else, and removed as before.
-e2e_launch_ostrik --default-signal=INT TMPDIR="$E2E_WORK/missing"
-e2e_click 322 86
-e2e_wait_window 'Web Site' 30 >/dev/null
-lock=$(find "/proc/$OSTRIK_PID/fd" -lname '*/Ostrik-*/lock' -printf '%l\n')
-[[ $lock =~ ^/tmp/Ostrik-[A-Za-z0-9]{6}/lock$ ]] ||
-    e2e_fail "with TMPDIR missing, the private folder's lock is \"$lock\", expected in /tmp"
-end_by TERM
-[[ ! -e ${lock%/lock} ]] || e2e_fail "SIGTERM left ${lock%/lock}"
-e2e_log "with TMPDIR missing, the private folder was made in /tmp and removed"
+ended_as_quit_does 0 130 "SIGINT to the process group"
 
 e2e_expect_nothing_written
 e2e_log "passed"
