@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QValidator>
 
@@ -453,6 +455,76 @@ TextField::TextField(QWidget *parent)
     setValidator(new TypingLimit(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
     setTextColour(kBlack);
+    // Qt draws the hint in the field's font, which may be too tall for the field: its
+    // drawing is made invisible, and paintEvent draws the hint fitted.
+    setRoleColour(this, QPalette::PlaceholderText, Colour(0xFF000000));
+}
+
+namespace {
+
+// The room the hint keeps from the field's border and from its caret, in pixels.
+constexpr qreal kHintMargin = 2.0;
+// How strongly the hint takes the text's colour over the field's: black over white
+// gives a grey at a contrast of 5.7:1.
+constexpr qreal kHintStrength = 0.6;
+
+QColor blended(const QColor &over, const QColor &under, qreal strength)
+{
+    const auto mix = [&](qreal a, qreal b) { return strength * a + (1 - strength) * b; };
+    return QColor::fromRgbF(float(mix(over.redF(), under.redF())),
+                            float(mix(over.greenF(), under.greenF())),
+                            float(mix(over.blueF(), under.blueF())));
+}
+
+} // namespace
+
+// The hint stands in the field's font, made smaller where need be so that its ink keeps
+// kHintMargin from the inside of the frame, centred from top to bottom, and from the
+// caret, which an empty field shows at the end it aligns its text to.
+void TextField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    const QString hint = placeholderText();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (!text().isEmpty() || hint.isEmpty() || ((align & Qt::AlignHCenter) && hasFocus()))
+        return;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
+                               .marginsRemoved(textMargins());
+    // The style draws a line just inside the frame it reports (a shade along the top,
+    // the focus ring all round): the margin is kept from that line.
+    const qreal inset = 1 + kHintMargin;
+    QRectF room = QRectF(contents).adjusted(inset, inset, -inset, -inset);
+    // The caret's box (wider than the caret) as Qt placed it for the empty text.
+    const QRect caret = cursorRect();
+    if (align & Qt::AlignRight)
+        room.setRight(std::min(room.right(), qreal(caret.left()) - kHintMargin));
+    else if (!(align & Qt::AlignHCenter))
+        room.setLeft(std::max(room.left(), qreal(caret.left() + caret.width()) + kHintMargin));
+
+    // A pixel to spare on either axis, as glyphs land on the device's pixels.
+    QFont fitted = font();
+    QRectF ink;
+    for (int size = QFontInfo(font()).pixelSize(); size > 1; --size) {
+        fitted.setPixelSize(size);
+        ink = QFontMetricsF(fitted, this).tightBoundingRect(hint);
+        if (ink.width() + 1 <= room.width() && ink.height() + 1 <= room.height())
+            break;
+    }
+    const qreal baseline = room.top() + (room.height() - ink.height()) / 2 - ink.top();
+    qreal x = room.left() + (room.width() - ink.width()) / 2 - ink.left();
+    if (align & Qt::AlignRight)
+        x = room.right() - 0.5 - ink.right();
+    else if (!(align & Qt::AlignHCenter))
+        x = room.left() + 0.5 - ink.left();
+
+    QPainter painter(this);
+    painter.setFont(fitted);
+    painter.setPen(
+        blended(palette().color(QPalette::Text), palette().color(QPalette::Base), kHintStrength));
+    painter.drawText(QPointF(x, baseline), hint);
 }
 
 void TextField::setText(const QString &text)

@@ -167,6 +167,10 @@ public:
     Colour textColour() const { return m_textColour; }
     void setBackgroundColour(Colour colour);
 
+protected:
+    // Draws the hint (the placeholder text) itself, see there.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     class TypingLimit;
 

@@ -135,12 +135,33 @@ void expandRow(const uchar *from, QRgb *to, int width, const QRgb *palette)
 // then only copies or blends. Painting the indexed image directly would have Qt look
 // up and premultiply every pixel on its general path, several times slower, and
 // expanding the whole picture once would keep four times its memory for good.
+// At a ratio between those of the files (1.5 on a screen scaled by one and a half) the
+// larger file is scaled down once, each pixel the average of those it covers, and then
+// copied pixel for pixel. Scaled while drawn, it would have every pixel taken from
+// the nearest one of the file, and whole rows and columns dropped: thin strokes of
+// the pictures' texts would break apart.
+const QImage &Picture::resampled(const QImage &from, qreal devicePixelRatio) const
+{
+    if (m_resampled.devicePixelRatio() != devicePixelRatio) {
+        const QSize pixels(int(std::ceil(m_size.width() * devicePixelRatio)),
+                           int(std::ceil(m_size.height() * devicePixelRatio)));
+        m_resampled = from.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_resampled.setDevicePixelRatio(devicePixelRatio);
+    }
+    return m_resampled;
+}
+
 void Picture::draw(QPainter &painter, QPoint at, const QRect &exposed) const
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
     const Variant &v = variantFor(ratio);
     const QImage &image = v.image;
     const std::vector<QRgb> &palette = v.premultiplied;
+    if (image.devicePixelRatio() > ratio && painter.transform().isIdentity()) {
+        painter.drawImage(at, resampled(image, ratio));
+        return;
+    }
     if (palette.size() != 256 || image.devicePixelRatio() != ratio
         || !painter.transform().isIdentity()) {
         painter.drawImage(at, image);

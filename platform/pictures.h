@@ -107,11 +107,14 @@ private:
     static Variant prepared(QImage image, int ratio);
     const Variant &variant(int index) const;
     const Variant &variantFor(qreal devicePixelRatio) const;
+    const QImage &resampled(const QImage &from, qreal devicePixelRatio) const;
 
     std::array<QString, 3> m_files;
     QSize m_laidOut;
     QSize m_size;
     mutable std::array<std::optional<Variant>, 3> m_variants;
+    // The last variant made for a ratio between those of the files.
+    mutable QImage m_resampled;
 };
 
 // The getter of a picture: the cached picture, or a fresh load attempt; nullptr

@@ -6,14 +6,15 @@
 #include "calculator_test.h"
 #include "modal_windows.h"
 #include "platform/controls.h"
+#include "platform/pictures.h"
+#include "platform/png_reader.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <QStyleHints>
 
 #include <gtest/gtest.h>
 
@@ -402,15 +403,18 @@ TEST_F(LabelInk, EveryValueKeepsAClearGapToItsCaptionAndUnit)
     EXPECT_GT(checked, 60);
 }
 
-// Where the pictures put their texts and frames, as the picture generator noted them
-// while painting each picture at each of its scales.
+// Where the pictures put their texts, frames and marks (the accidentals of the note
+// names), as the picture generator noted them while painting each picture at each of
+// its scales, with the colour each text and mark was painted in.
 struct PaintedBox
 {
+    enum Kind { Text, Frame, Mark };
     QString picture;
     int scale;
-    bool isText;
+    Kind kind;
     QRectF box;
     QString text;
+    QColor colour;
 };
 
 std::vector<PaintedBox> paintedBoxes()
@@ -421,12 +425,15 @@ std::vector<PaintedBox> paintedBoxes()
         return boxes;
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> f = line.split('\t');
-        if (f.size() != 8)
+        if (f.size() != 9)
             continue;
-        boxes.push_back({QString::fromUtf8(f[0]), f[1].toInt(), f[2] == "text",
+        const PaintedBox::Kind kind = f[2] == "text"   ? PaintedBox::Text
+                                      : f[2] == "mark" ? PaintedBox::Mark
+                                                       : PaintedBox::Frame;
+        boxes.push_back({QString::fromUtf8(f[0]), f[1].toInt(), kind,
                          QRectF(QPointF(f[3].toDouble(), f[4].toDouble()),
                                 QPointF(f[5].toDouble(), f[6].toDouble())),
-                         QString::fromUtf8(f[7])});
+                         QString::fromUtf8(f[7]), QColor(QString::fromUtf8(f[8]))});
     }
     return boxes;
 }
@@ -549,9 +556,9 @@ private:
             if (b.picture != picture || b.scale != scale)
                 continue;
             const QRectF box = b.box.translated(at.topLeft());
-            if (b.isText)
+            if (b.kind == PaintedBox::Text)
                 m_texts.push_back({picture + QStringLiteral(" \"") + b.text + '"', box});
-            else
+            else if (b.kind == PaintedBox::Frame)
                 m_frames.push_back(box);
         }
     }
@@ -609,35 +616,272 @@ TEST(LabelInkSecondary, EveryTextKeepsClearOfOtherTextsAndOfTheWindowEdge)
     settleDeletions();
 }
 
-// The hint of the empty tempo field shows whole: the field clips what it draws to
-// the text area inside its frame, and no ink of the hint reaches the area's edges.
-TEST(TempoFieldHint, ShowsWholeInsideTheFrame)
+// The contrast between two colours as WCAG 2.1 defines it, from 1 to 21: small text
+// needs 4.5 at least to be read.
+constexpr double kLeastContrast = 4.5;
+
+double luminance(QRgb c)
 {
-    ostrik::TextField *field = freshPrincipal()->YourTEMPO();
-    field->clearFocus();
-    ASSERT_TRUE(field->text().isEmpty());
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string hex(QRgb c)
+{
+    return QColor(c).name().toStdString();
+}
+
+// The tempo field as it shows its hint, grabbed with and without it, in one state of focus.
+struct HintShots
+{
+    QImage withHint;
+    QImage bare;
+};
+
+HintShots grabHint(ostrik::TextField *field)
+{
     const QString hint = field->placeholderText();
-    ASSERT_EQ(hint, "Set Tempo");
-    const QImage withHint = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    HintShots shots;
+    shots.withHint = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
     field->setPlaceholderText({});
-    const QImage bare = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shots.bare = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
     field->setPlaceholderText(hint);
+    return shots;
+}
 
-    QStyleOptionFrame frame;
-    frame.initFrom(field);
-    frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
-    const QRect area = field->style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &frame, field)
-                           .marginsRemoved(field->textMargins());
-    const qreal ratio = bare.devicePixelRatio();
+// The hint's ink, the pixels it changes, keeps the margin from everything else the field
+// draws (its border, its focus frame, its caret): within the margin round each pixel of
+// the hint, the field without the hint shows nothing but its background. The hint's
+// darkest pixel stands at a readable contrast against that background.
+void expectHintClear(ostrik::TextField *field, const HintShots &shots)
+{
+    const QImage &bare = shots.bare;
+    const QRgb ground = field->palette().color(QPalette::Base).rgb();
+    const int margin = int(std::ceil(kTextMargin * bare.devicePixelRatio()));
+    int inked = 0;
+    QRgb darkest = ground;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            const QRgb ink = shots.withHint.pixel(x, y);
+            if (ink == bare.pixel(x, y))
+                continue;
+            ++inked;
+            if (contrast(ink, ground) > contrast(darkest, ground))
+                darkest = ink;
+            const QRect around = QRect(x - margin, y - margin, 2 * margin + 1, 2 * margin + 1)
+                                     .intersected(bare.rect());
+            if (around.size() != QSize(2 * margin + 1, 2 * margin + 1)) {
+                ADD_FAILURE() << "the hint's ink reaches the field's edge at " << x << "," << y;
+                return;
+            }
+            for (int v = around.top(); v <= around.bottom(); ++v)
+                for (int u = around.left(); u <= around.right(); ++u)
+                    if (bare.pixel(u, v) != ground) {
+                        ADD_FAILURE()
+                            << "the hint's ink at " << x << "," << y << " comes closer than "
+                            << margin << " device pixels to the field's drawing at " << u << ","
+                            << v << " (" << hex(bare.pixel(u, v)) << ")";
+                        return;
+                    }
+        }
+    ASSERT_GT(inked, 0) << "no hint shown";
+    EXPECT_GE(contrast(darkest, ground), kLeastContrast)
+        << "the hint's darkest ink " << hex(darkest) << " on " << hex(ground);
+}
 
-    const auto ink = inkColumns(bare.width(), 0, bare.height(), [&](int x, int y) {
-        return withHint.pixel(x, y) != bare.pixel(x, y);
-    });
-    ASSERT_TRUE(ink.has_value()) << "no hint shown";
-    EXPECT_GT(ink->first, int(area.left() * ratio)) << "the hint is cut off on the left";
-    EXPECT_LT(ink->second, int((area.right() + 1) * ratio) - 1)
-        << "the hint is cut off on the right";
+// The hint of the empty tempo field shows whole inside the field and clear of its caret,
+// in the field's place and size as laid out, with the focus elsewhere and with the caret
+// shown in the field.
+TEST(TempoFieldHint, KeepsClearOfTheBorderAndTheCaret)
+{
+    Principal *w = freshPrincipal();
+    ostrik::TextField *field = w->YourTEMPO();
+    ASSERT_TRUE(field->text().isEmpty());
+    ASSERT_EQ(field->placeholderText(), "Set Tempo");
+    ASSERT_EQ(field->size(), QSize(178, 30));
+
+    w->Calcular()->setFocus();
+    ASSERT_FALSE(field->hasFocus());
+    {
+        SCOPED_TRACE("without the focus");
+        expectHintClear(field, grabHint(field));
+    }
+
+    // A caret that does not blink shows in every grab.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int flashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    field->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
+    const HintShots shots = grabHint(field);
+    hints->setCursorFlashTime(flashTime);
+    // The caret is in the grab: along the middle row, inward from the right-hand border,
+    // the background gives way to it before the middle.
+    const QImage &bare = shots.bare;
+    const QRgb ground = field->palette().color(QPalette::Base).rgb();
+    const int middle = bare.height() / 2;
+    int x = bare.width() - 1;
+    while (x > 0 && bare.pixel(x, middle) != ground)
+        --x;
+    while (x > bare.width() / 2 && bare.pixel(x, middle) == ground)
+        --x;
+    ASSERT_GT(x, bare.width() / 2) << "no caret shown";
+    SCOPED_TRACE("with the caret shown");
+    expectHintClear(field, shots);
+}
+
+// Every text a picture paints stands at a readable contrast against the picture round it:
+// the colour it was painted in against each pixel of the picture just outside its ink.
+// (The labels' colours are those the window's tables lay out.)
+TEST(PictureTexts, StandAtAReadableContrastAgainstTheirBackground)
+{
+    const std::vector<PaintedBox> painted = paintedBoxes();
+    ASSERT_FALSE(painted.empty()) << "no boxes in " << OSTRIK_PICTURE_BOXES;
+    int checked = 0;
+    for (std::size_t i = 0; i < ostrik::kPictureNames.size(); ++i) {
+        const auto id = ostrik::PictureId(i);
+        const QString name = QString::fromLatin1(ostrik::kPictureNames[i]);
+        for (int scale = 1; scale <= 3; ++scale) {
+            const QImage picture = ostrik::readPng(ostrik::fileNames(id)[std::size_t(scale - 1)],
+                                                   ostrik::laidOutSize(id) * scale)
+                                       .convertToFormat(QImage::Format_ARGB32);
+            for (const PaintedBox &b : painted) {
+                if (b.picture != name || b.scale != scale || b.kind != PaintedBox::Text)
+                    continue;
+                ASSERT_FALSE(picture.isNull()) << name.toStdString() << " at scale " << scale;
+                // One device pixel round the ink.
+                const QRect ink
+                    = QRectF(b.box.topLeft() * scale, b.box.bottomRight() * scale).toAlignedRect();
+                const QRect ring = ink.adjusted(-1, -1, 1, 1).intersected(picture.rect());
+                double least = 21.0;
+                QRgb leastAt = 0;
+                for (int y = ring.top(); y <= ring.bottom(); ++y)
+                    for (int x = ring.left(); x <= ring.right(); ++x) {
+                        if (ink.contains(x, y) || qAlpha(picture.pixel(x, y)) != 255)
+                            continue;
+                        const double c = contrast(b.colour.rgb(), picture.pixel(x, y));
+                        if (c < least) {
+                            least = c;
+                            leastAt = picture.pixel(x, y);
+                        }
+                    }
+                EXPECT_GE(least, kLeastContrast)
+                    << name.toStdString() << " at scale " << scale << ": \"" << b.text.toStdString()
+                    << "\" in " << b.colour.name().toStdString() << " on " << hex(leastAt);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 150);
+}
+
+// The accidentals of the note names (the sharps and flats the panels paint) show whole
+// and dark on the screen at its scale: the strokes of each, the pixels at a contrast of
+// 3:1 at least against the background, make one connected shape that spans the mark as
+// painted but for a device pixel at either end (where a stroke's end is drawn faint), and
+// the darkest of them is readable.
+constexpr double kStrokeContrast = 3.0;
+
+// The 8-connected shapes of the pixels of `image` where `isInk` holds.
+template<class IsInk>
+int shapesOf(const QImage &image, IsInk isInk)
+{
+    std::vector<char> seen(std::size_t(image.width() * image.height()), 0);
+    int shapes = 0;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[std::size_t(y0 * image.width() + x0)] || !isInk(x0, y0))
+                continue;
+            ++shapes;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[std::size_t(y0 * image.width() + x0)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!image.rect().contains(q))
+                            continue;
+                        char &mark = seen[std::size_t(q.y() * image.width() + q.x())];
+                        if (!mark && isInk(q.x(), q.y())) {
+                            mark = 1;
+                            todo.push_back(q);
+                        }
+                    }
+            }
+        }
+    return shapes;
+}
+
+TEST(PictureTexts, EveryAccidentalShowsWholeAndDark)
+{
+    const std::vector<PaintedBox> painted = paintedBoxes();
+    ASSERT_FALSE(painted.empty()) << "no boxes in " << OSTRIK_PICTURE_BOXES;
+    Principal *w = freshPrincipal();
+    const qreal ratio = w->devicePixelRatioF();
+    const int scale = std::clamp(int(std::ceil(ratio)), 1, 3);
+    int checked = 0;
+    for (ostrik::Canvas *canvas : w->findChildren<ostrik::Canvas *>()) {
+        if (canvas->pictureId() == ostrik::PictureId::None)
+            continue;
+        const QString picture
+            = QString::fromLatin1(ostrik::kPictureNames[std::size_t(canvas->pictureId())]);
+        for (const PaintedBox &b : painted) {
+            if (b.picture != picture || b.scale != scale || b.kind != PaintedBox::Mark)
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 in %2 at %3, %4")
+                             .arg(b.text, picture)
+                             .arg(b.box.left())
+                             .arg(b.box.top())
+                             .toStdString());
+            // The mark with a pixel round it, as the canvas shows it; the lightest pixel
+            // of that ring is the background.
+            const QImage shot = canvas->grab(b.box.toAlignedRect().adjusted(-1, -1, 1, 1))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            const int ring = qRound(ratio);
+            const QRect inside = shot.rect().adjusted(ring, ring, -ring, -ring);
+            QRgb ground = shot.pixel(0, 0);
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (!inside.contains(x, y) && luminance(shot.pixel(x, y)) > luminance(ground))
+                        ground = shot.pixel(x, y);
+            const QImage mark = shot.copy(inside);
+            const auto isInk = [&](int x, int y) {
+                return contrast(mark.pixel(x, y), ground) >= kStrokeContrast;
+            };
+            EXPECT_EQ(shapesOf(mark, isInk), 1) << "the mark is broken apart";
+            const auto columns = inkColumns(mark.width(), 0, mark.height(), isInk);
+            ASSERT_TRUE(columns.has_value()) << "no stroke dark enough";
+            const auto rows = inkColumns(mark.height(), 0, mark.width(),
+                                         [&](int y, int x) { return isInk(x, y); });
+            EXPECT_GE(columns->second - columns->first + 3, qRound(b.box.width() * ratio))
+                << "too narrow";
+            EXPECT_GE(rows->second - rows->first + 3, qRound(b.box.height() * ratio))
+                << "too short";
+            double darkest = 1.0;
+            for (int y = 0; y < mark.height(); ++y)
+                for (int x = 0; x < mark.width(); ++x)
+                    darkest = std::max(darkest, contrast(mark.pixel(x, y), ground));
+            EXPECT_GE(darkest, kLeastContrast) << "on " << hex(ground);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 20); // five sharps and five flats on each of the two panels
 }
 
 } // namespace

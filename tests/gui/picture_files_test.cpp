@@ -154,6 +154,46 @@ TEST(PictureFiles, AnIndexPastThePaletteIsOpaqueBlack)
     }
 }
 
+// On a screen scaled by one and a half a picture is drawn from its double-resolution
+// file scaled down, each pixel the average of those it covers: a stroke one pixel wide
+// in the file shows, wherever it stands. (Taking the nearest pixel of the file would
+// drop every fourth column, and all the strokes of a picture whose strokes stand
+// four columns apart in the dropped ones.)
+TEST(PictureFiles, AtOneAndAHalfEveryStrokeOfTheDoubleFileShows)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    constexpr QSize size(20, 10);
+    constexpr int strokes = 10; // one in every four columns of the double file
+    const QString normal = folder.filePath(QStringLiteral("strokes.png"));
+    writePalettePng(normal, size, {qRgb(255, 255, 255)}, [](int, int) { return png_byte(0); });
+    for (int first = 0; first < 4; ++first) {
+        SCOPED_TRACE(QStringLiteral("strokes from column %1").arg(first).toStdString());
+        const QString twice = folder.filePath(QStringLiteral("strokes%1@2x.png").arg(first));
+        writePalettePng(twice, size * 2, {qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                        [first](int x, int) { return png_byte(x % 4 == first ? 1 : 0); });
+        const Picture picture({normal, twice, QString()}, size, readPng(normal, size));
+        QImage shot(size * 3 / 2, QImage::Format_RGB32);
+        shot.fill(Qt::red);
+        shot.setDevicePixelRatio(1.5);
+        {
+            QPainter painter(&shot);
+            picture.draw(painter, QPoint(0, 0), QRect(QPoint(0, 0), size));
+        }
+        // Along a row: the runs of dark pixels, and nothing left unpainted.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb pixel = shot.pixel(x, shot.height() / 2);
+            ASSERT_EQ(qRed(pixel), qBlue(pixel)) << "unpainted at " << x;
+            const bool dark = qGray(pixel) < 180;
+            runs += dark && !inRun;
+            inRun = dark;
+        }
+        EXPECT_EQ(runs, strokes);
+    }
+}
+
 // The getter and its double- and triple-resolution files take a file at most the
 // size the picture is laid out at, times the file's scale; a larger one counts as
 // missing (a larger variant: the picture is drawn from the next smaller file).

@@ -16,6 +16,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -77,21 +78,23 @@ QImage render(const picgen::PictureJob &job, int scale)
     return image;
 }
 
-// One line per painted box: picture, scale, "text" or "frame", left, top, right and
-// bottom in the picture's coordinates, and the text.
+// One line per painted box: picture, scale, "text", "frame" or "mark", left, top, right
+// and bottom in the picture's coordinates, the text, and the colour it was painted in
+// (#RRGGBB; empty for a frame).
 QString boxLines(const QString &picture, int scale, const std::vector<picgen::PaintedBox> &boxes)
 {
+    static constexpr std::array<const char *, 3> kKinds{"text", "frame", "mark"};
     QString lines;
     for (const picgen::PaintedBox &b : boxes)
-        lines += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+        lines += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\n")
                      .arg(picture)
                      .arg(scale)
-                     .arg(b.kind == picgen::PaintedBox::Text ? "text" : "frame")
+                     .arg(QLatin1String(kKinds[std::size_t(b.kind)]))
                      .arg(b.box.left())
                      .arg(b.box.top())
                      .arg(b.box.right())
                      .arg(b.box.bottom())
-                     .arg(b.text);
+                     .arg(b.text, b.colour.isValid() ? b.colour.name() : QString());
     return lines;
 }
 

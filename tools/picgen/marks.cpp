@@ -77,10 +77,12 @@ struct ButtonLook
     bool highlight; // a faint inner rim along the top gives the filled pill depth
 };
 
+// Each label stands at a contrast of 4.5:1 at least against its fill: the chosen fill
+// starts dark enough for white.
 constexpr std::array kLooks{
-    ButtonLook{0xFFFFFF, 0xF1F4F8, 0xC5CFDB, 0x3A4656, 0x7A8696, 20, false},
+    ButtonLook{0xFFFFFF, 0xF1F4F8, 0xC5CFDB, 0x3A4656, 0x5D6876, 20, false},
     ButtonLook{0xF0F8FC, 0xDAEEF7, 0x1D82AF, 0x15668C, 0x1D82AF, 20, false},
-    ButtonLook{0x2795C4, 0x176E98, 0x15668C, 0xFFFFFF, 0xFFFFFF, 34, true},
+    ButtonLook{0x1F7AA1, 0x176E98, 0x15668C, 0xFFFFFF, 0xFFFFFF, 34, true},
 };
 
 // A note family's button: its glyph, its label and its pictures, one per look.

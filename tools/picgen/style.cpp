@@ -7,6 +7,8 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace picgen {
 
@@ -39,7 +41,7 @@ RoleStyle roleStyle(Role role)
     case Role::Unit:
         return {11, false, 0.0, Colour::kMuted};
     case Role::Heading:
-        return {10, true, 1.4, Colour::kAccent};
+        return {10, true, 1.4, Colour::kHeading};
     case Role::SubHeading:
         return {9, false, 0.8, Colour::kMuted};
     case Role::Legend:
@@ -54,25 +56,170 @@ RoleStyle roleStyle(Role role)
 
 std::vector<PaintedBox> *g_noted = nullptr;
 
+// ------------------------------------------------------------------ accidentals
+
+// The sharp and flat signs of the note names are drawn as shapes, not taken from the
+// font: the font's are small and thin beside its letters, and their strokes fall
+// between pixels. Sizes are in ems of the text's font; the stems are whole device
+// pixels wide and stand on whole device pixels, so they come out dark at every scale.
+constexpr char16_t kSharp = u'\u266F';
+constexpr char16_t kFlat = u'\u266D';
+
+bool isAccidental(QChar c)
+{
+    return c == kSharp || c == kFlat;
+}
+
+double em(const QFont &f)
+{
+    return f.pixelSize() > 0 ? f.pixelSize() : QFontMetricsF(f).height();
+}
+
+double accidentalAdvance(QChar c, const QFont &f)
+{
+    return (c == kSharp ? 0.62 : 0.5) * em(f);
+}
+
+// A coordinate of the painter moved to the nearest edge between device pixels.
+double snapX(const QPainter &p, double x)
+{
+    const QTransform &t = p.deviceTransform();
+    return t.inverted().map(QPointF(std::round(t.map(QPointF(x, 0)).x()), 0)).x();
+}
+
+double snapY(const QPainter &p, double y)
+{
+    const QTransform &t = p.deviceTransform();
+    return t.inverted().map(QPointF(0, std::round(t.map(QPointF(0, y)).y()))).y();
+}
+
+// A stem's width: about 0.08 em, in whole device pixels, one at least.
+double stemWidth(const QPainter &p, double size)
+{
+    const double pixel = 1.0 / p.deviceTransform().m11();
+    return std::max(pixel, std::round(0.08 * size / pixel) * pixel);
+}
+
+QPainterPath stem(const QPainter &p, double x, double top, double bottom, double size)
+{
+    QPainterPath path;
+    const double left = snapX(p, x);
+    const double upper = snapY(p, top);
+    path.addRect(QRectF(left, upper, stemWidth(p, size), snapY(p, bottom) - upper));
+    return path;
+}
+
+// Two stems crossed by two thick bars that rise to the right.
+QPainterPath sharpSign(const QPainter &p, QPointF at, double size)
+{
+    QPainterPath sign
+        = stem(p, at.x() + 0.19 * size, at.y() - 0.8 * size, at.y() + 0.1 * size, size)
+              .united(stem(p, at.x() + 0.4 * size, at.y() - 0.8 * size, at.y() + 0.1 * size, size));
+    const double left = at.x() + 0.06 * size;
+    const double right = at.x() + 0.54 * size;
+    const double rise = 0.12 * size;
+    const double thick = 0.13 * size;
+    for (const double middle : {-0.26, -0.54}) {
+        const double y = at.y() + middle * size;
+        QPainterPath bar;
+        bar.moveTo(left, y + (thick + rise) / 2);
+        bar.lineTo(right, y + (thick - rise) / 2);
+        bar.lineTo(right, y - (thick + rise) / 2);
+        bar.lineTo(left, y - (thick - rise) / 2);
+        bar.closeSubpath();
+        sign = sign.united(bar);
+    }
+    return sign;
+}
+
+// A tall stem with a bowl that closes in a point at its foot.
+QPainterPath flatSign(const QPainter &p, QPointF at, double size)
+{
+    QPainterPath sign = stem(p, at.x() + 0.08 * size, at.y() - 0.86 * size, at.y(), size);
+    const double s = sign.boundingRect().right();
+    const double y = at.y();
+    const double foot = snapY(p, y);
+    QPainterPath bowl;
+    bowl.moveTo(s, y - 0.3 * size);
+    bowl.cubicTo(s + 0.14 * size, y - 0.48 * size, s + 0.4 * size, y - 0.48 * size, s + 0.34 * size,
+                 y - 0.26 * size);
+    bowl.cubicTo(s + 0.3 * size, y - 0.12 * size, s + 0.12 * size, y - 0.04 * size, s, foot);
+    bowl.lineTo(s, foot - 0.16 * size);
+    bowl.cubicTo(s + 0.1 * size, y - 0.22 * size, s + 0.22 * size, y - 0.24 * size, s + 0.22 * size,
+                 y - 0.3 * size);
+    bowl.cubicTo(s + 0.22 * size, y - 0.38 * size, s + 0.1 * size, y - 0.38 * size, s,
+                 y - 0.18 * size);
+    bowl.closeSubpath();
+    return sign.united(bowl);
+}
+
+// A text as it is drawn: runs of the font's letters, and the accidentals between them,
+// each with the left end of its baseline.
+struct Piece
+{
+    QString text;
+    QPointF at;
+    bool accidental;
+};
+
+std::vector<Piece> piecesOf(const QString &text, QPointF at, const QFont &f)
+{
+    const QFontMetricsF metrics(f);
+    const double spacing
+        = f.letterSpacingType() == QFont::AbsoluteSpacing ? f.letterSpacing() : 0.0;
+    std::vector<Piece> pieces;
+    double x = at.x();
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        if (end > start) {
+            const QString run = text.mid(start, end - start);
+            pieces.push_back({run, QPointF(x, at.y()), false});
+            x += metrics.horizontalAdvance(run);
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isAccidental(text[i])) {
+            flush(i);
+            pieces.push_back({QString(text[i]), QPointF(x, at.y()), true});
+            x += accidentalAdvance(text[i], f) + spacing;
+            start = i + 1;
+        }
+    flush(text.size());
+    return pieces;
+}
+
+// Draws one piece with the painter's pen and font; `measured` is the font the piece's
+// place was measured in.
+void drawPiece(QPainter &p, const Piece &piece, const QFont &measured)
+{
+    if (!piece.accidental) {
+        p.drawText(piece.at, piece.text);
+        return;
+    }
+    const double size = em(measured);
+    p.fillPath(piece.text[0] == kSharp ? sharpSign(p, piece.at, size) : flatSign(p, piece.at, size),
+               p.pen().color());
+}
+
+// ------------------------------------------------------------------- noting boxes
+
 // A frame drawn with this painter, in the picture's coordinates.
 void noteFrame(const QPainter &p, const QRectF &r)
 {
     if (g_noted)
-        g_noted->push_back({PaintedBox::Frame, p.transform().mapRect(r), {}});
+        g_noted->push_back({PaintedBox::Frame, p.transform().mapRect(r), {}, {}});
 }
 
-// Where the ink of a text drawn with this painter lands, in the picture's coordinates:
-// the text is drawn again alone, at the picture's scale, and its pixels are measured,
-// since glyphs and letter spacing come out differently at each scale.
-void noteText(const QPainter &p, const QString &text, QPointF at, const QFont &f)
+// Where the ink of what `draw` paints with this painter lands, in the picture's
+// coordinates, `guess` being roughly where: it is drawn again alone, at the picture's
+// scale, and its pixels are measured, since glyphs and letter spacing come out
+// differently at each scale.
+template<class Draw>
+std::optional<QRectF> inkOf(const QPainter &p, const QRectF &guess, Draw draw)
 {
-    if (!g_noted)
-        return;
-    QPainterPath outline;
-    outline.addText(at, f, text);
-    const QRectF guess = p.transform().mapRect(outline.boundingRect());
+    const QRectF mapped = p.transform().mapRect(guess);
     const QRect area
-        = guess.adjusted(-guess.width() / 4 - 8, -8, guess.width() / 4 + 8, 8).toAlignedRect();
+        = mapped.adjusted(-mapped.width() / 4 - 8, -8, mapped.width() / 4 + 8, 8).toAlignedRect();
     const qreal scale = p.device()->devicePixelRatioF();
     QImage alone(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
     alone.fill(Qt::transparent);
@@ -83,9 +230,8 @@ void noteText(const QPainter &p, const QString &text, QPointF at, const QFont &f
         QPainter q(&alone);
         q.setRenderHints(p.renderHints());
         q.setTransform(p.transform() * QTransform::fromTranslate(-area.left(), -area.top()));
-        q.setFont(f);
         q.setPen(Qt::black);
-        q.drawText(at, text);
+        draw(q);
     }
     int left = alone.width(), right = -1, top = alone.height(), bottom = -1;
     for (int y = 0; y < alone.height(); ++y) {
@@ -99,11 +245,39 @@ void noteText(const QPainter &p, const QString &text, QPointF at, const QFont &f
             }
     }
     if (right < 0)
-        return;
+        return std::nullopt;
     const QRectF ink(QPointF(left, top) / scale, QPointF(right + 1, bottom + 1) / scale);
-    g_noted->push_back({PaintedBox::Text, ink.translated(area.topLeft()), text});
+    return ink.translated(area.topLeft());
 }
 
+// Notes the ink of a text drawn in pieces with the font `drawn` (measured in `measured`),
+// and of each of its accidentals.
+void noteText(const QPainter &p, const QString &text, const std::vector<Piece> &pieces,
+              const QFont &measured, const QFont &drawn, const QColor &c)
+{
+    if (!g_noted)
+        return;
+    const QFontMetricsF metrics(measured);
+    const auto guess = [&](QPointF at, double width) {
+        return QRectF(at.x(), at.y() - metrics.ascent(), width, metrics.height());
+    };
+    const QPointF at = pieces.empty() ? QPointF() : pieces.front().at;
+    const auto whole = inkOf(p, guess(at, textWidth(text, measured)), [&](QPainter &q) {
+        q.setFont(drawn);
+        for (const Piece &piece : pieces)
+            drawPiece(q, piece, measured);
+    });
+    if (!whole)
+        return;
+    g_noted->push_back({PaintedBox::Text, *whole, text, c});
+    for (const Piece &piece : pieces)
+        if (piece.accidental)
+            if (const auto ink = inkOf(p, guess(piece.at, em(measured)), [&](QPainter &q) {
+                    q.setFont(drawn);
+                    drawPiece(q, piece, measured);
+                }))
+                g_noted->push_back({PaintedBox::Mark, *ink, piece.text, c});
+}
 } // namespace
 
 void noteBoxesInto(std::vector<PaintedBox> *boxes)
@@ -140,10 +314,14 @@ QColor colour(Role role)
 
 double textWidth(const QString &text, const QFont &f)
 {
-    QFontMetricsF fm(f);
-    double w = fm.horizontalAdvance(text);
+    double w = 0.0;
+    for (const Piece &piece : piecesOf(text, QPointF(), f))
+        w = piece.at.x()
+            + (piece.accidental ? accidentalAdvance(piece.text[0], f)
+                                : QFontMetricsF(f).horizontalAdvance(piece.text));
     // Letter spacing is added after every character, the last one too.
-    if (f.letterSpacingType() == QFont::AbsoluteSpacing && !text.isEmpty())
+    if (f.letterSpacingType() == QFont::AbsoluteSpacing && !text.isEmpty()
+        && !isAccidental(text.back()))
         w -= f.letterSpacing();
     return w;
 }
@@ -164,12 +342,14 @@ void drawText(QPainter &p, const QString &text, QPointF at, Anchor anchor, const
     if (f.letterSpacingType() == QFont::AbsoluteSpacing)
         spaced.setLetterSpacing(QFont::AbsoluteSpacing,
                                 f.letterSpacing() / p.device()->devicePixelRatioF());
+    const std::vector<Piece> pieces = piecesOf(text, QPointF(x, at.y()), f);
     p.save();
     p.setFont(spaced);
     p.setPen(c);
-    p.drawText(QPointF(x, at.y()), text);
+    for (const Piece &piece : pieces)
+        drawPiece(p, piece, f);
     p.restore();
-    noteText(p, text, QPointF(x, at.y()), spaced);
+    noteText(p, text, pieces, f, spaced, c);
 }
 
 QString shownText(std::string_view text, Role role)

@@ -29,7 +29,10 @@ inline const QColor kAccent{0x1D, 0x82, 0xAF};
 inline const QColor kAccentDark{0x15, 0x66, 0x8C};
 inline const QColor kAccentLight{0x2F, 0xB0, 0xCE};
 inline const QColor kCaption{0x3A, 0x46, 0x56};
-inline const QColor kMuted{0x7A, 0x86, 0x96};
+// Small texts are read on the light areas at a contrast of at least 4.5:1: the muted grey
+// and the headings' blue are dark enough for that on the wells, the darkest of them.
+inline const QColor kMuted{0x5D, 0x68, 0x76};
+inline const QColor kHeading{0x15, 0x66, 0x8C};
 inline const QColor kFooter{0x26, 0x30, 0x3C};
 inline const QColor kFooterEdge{0x1A, 0x22, 0x2C};
 } // namespace Colour
@@ -39,7 +42,7 @@ enum class Role {
     Caption, // row caption beside a value ("1/4", "Hold 1")
     Name, // secondary row name in muted grey ("Quarter")
     Unit, // unit after a value ("ms", "Hz")
-    Heading, // group heading, bold capitals with letter spacing, accent blue; written as
+    Heading, // group heading, bold capitals with letter spacing, dark accent blue; written as
              // read ("Attack"), drawn in capitals
     SubHeading, // small muted capitals under or beside a heading; written as read
     Legend, // legend beside a check box ("A", "Octave 3")
@@ -153,14 +156,16 @@ void drawLegendColumn(QPainter &p, const LegendColumn &column);
 // The whole-picture background of the light areas.
 void fillBackdrop(QPainter &p, const QRectF &r);
 
-// Where a picture put each text's ink and each frame (card, well, row band), in the
-// picture's own coordinates, noted while it is painted at one scale: the tests hold
-// these against each other and against the program's labels.
+// Where a picture put each text's ink, each frame (card, well, row band) and each
+// accidental of a text (a mark), in the picture's own coordinates, noted while it is
+// painted at one scale: the tests hold these against each other and against the
+// program's labels. Texts and marks carry the colour they were painted in.
 struct PaintedBox
 {
-    enum Kind { Text, Frame } kind;
+    enum Kind { Text, Frame, Mark } kind;
     QRectF box;
     QString text;
+    QColor colour;
 };
 
 // Starts noting into `boxes` (nullptr: stops) what is painted next.
