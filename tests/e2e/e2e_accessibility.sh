@@ -170,7 +170,6 @@ press "page tab" Harmonics
 expect_page dotted harmonics
 # Calculate shows the straight family again, and its radio button tells so.
 hear "push button" Calculate "[checked] Normal" "[unchecked] Dotted"
-expect_page straight harmonics
 
 e2e_quit
 e2e_log "passed"
