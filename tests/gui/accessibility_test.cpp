@@ -167,6 +167,9 @@ QStringList checkedFamilies(Principal *w)
     return on;
 }
 
+// A reader hears the family that the page and the marker show. Each change is told to a
+// listening reader over the accessibility bus, which the end-to-end test listens to; the
+// offscreen platform here has no bridge that listens.
 TEST_F(Accessibility, FamilyButtonsAreRadioButtonsOnForTheFamilyShown)
 {
     EXPECT_EQ(childNames(w->AAFondoTABNORMALES()), QStringList({"Normal", "Dotted", "Triplet"}));
