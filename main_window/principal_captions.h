@@ -48,6 +48,10 @@ inline constexpr Caption kNote512{"1/512"};
 
 // The note families, as their picture buttons say.
 inline constexpr std::array<std::string_view, 3> kFamilyNames{"Normal", "Dotted", "Triplet"};
+// What a reader hears after the caption of each family's note values: the pages paint
+// the same captions, and show their family by its button and marker. Straight values
+// need no word.
+inline constexpr std::array<std::string_view, 3> kFamilyWords{"", "dotted", "triplet"};
 
 // The pre-delay modes, in their order, as their captions say.
 inline constexpr std::array<std::string_view, 6> kPreDelayModeNames{
@@ -73,15 +77,16 @@ constexpr std::array<T, (N + ...)> joined(const std::array<T, N> &...lists)
     return all;
 }
 
-// A column of values: each label in its section, with its own words and the unit.
+// A column of values: each label in its section, with its own words and the unit, and
+// the words heard after them.
 template<std::size_t N, class Words>
 constexpr std::array<ValueCaption, N>
 column(const std::array<Names, N> &labels, std::string_view section,
-       const std::array<Words, N> &words, std::string_view unit)
+       const std::array<Words, N> &words, std::string_view unit, std::string_view after = {})
 {
     std::array<ValueCaption, N> captions{};
     for (std::size_t i = 0; i < N; ++i)
-        captions[i] = {labels[i], section, Caption{words[i]}, unit};
+        captions[i] = {labels[i], section, Caption{words[i]}, unit, after};
     return captions;
 }
 
@@ -134,11 +139,13 @@ inline constexpr auto kRowCaptions = std::to_array<ValueCaption>({
 // clang-format on
 
 // Every value label of the window with what names it: the note table's pages, column
-// by column, then the sections.
+// by column, each value with its family, then the sections.
 inline constexpr auto kValueCaptions = [] {
     constexpr auto notes = [](std::size_t page) {
-        return joined(column(kLongNoteLabels[page], {}, kLongNoteCaptions, kMilliseconds),
-                      column(kShortNoteLabels[page], {}, kShortNoteCaptions, kMilliseconds));
+        const std::string_view family = kFamilyWords[page];
+        return joined(
+            column(kLongNoteLabels[page], {}, kLongNoteCaptions, kMilliseconds, family),
+            column(kShortNoteLabels[page], {}, kShortNoteCaptions, kMilliseconds, family));
     };
     return joined(notes(0), notes(1), notes(2), kRowCaptions,
                   column(kPreDelayValues, kPreDelay, kPreDelayModeNames, kMilliseconds),

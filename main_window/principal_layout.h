@@ -139,10 +139,11 @@ constexpr ostrik::ControlRow earlyCaption(std::string_view name, EarlyColumn col
                          ostrik::Align::Default, tabIndex);
 }
 
-// A note family's picture button: readers hear a button named by its family, pressed
-// while it shows its chosen look.
+// A note family's picture button. Readers hear one of three radio buttons named by
+// its family, on while the note table shows the family's page: the page and the family
+// marker show the family even where no button shows its chosen picture.
 constexpr ostrik::ControlRow familyButton(std::string_view name, int left, ostrik::PictureId rest,
-                                          ostrik::PictureId chosen, int tabIndex, NoteFamily family)
+                                          int tabIndex, NoteFamily family)
 {
     return {.name = name,
             .kind = ostrik::ControlKind::Canvas,
@@ -156,10 +157,9 @@ constexpr ostrik::ControlRow familyButton(std::string_view name, int left, ostri
             .events = kPressMoveExitUp,
             .handler = {H::NoteFamilyButton, family},
             .speech
-            = {.as = ostrik::Spoken::Button,
-               .caption
-               = {principal_captions::kFamilyNames[std::size_t(ostrik::core::indexOf(family))]},
-               .checkedWhen = chosen}};
+            = {.as = ostrik::Spoken::Choice,
+               .caption = {ostrik::core::at(principal_captions::kFamilyNames, family)},
+               .checkedWhen = {.panel = "PanelNotas", .page = ostrik::core::indexOf(family) + 1}}};
 }
 
 // clang-format off
@@ -299,12 +299,9 @@ inline constexpr auto kLaidOut = std::to_array<ostrik::ControlRow>({
      .enabled = false},
     {.name = "AAFondoTABNORMALES", .kind = ostrik::ControlKind::Canvas, .left = 22, .top = 143,
      .width = 620, .height = 253, .picture = ostrik::PictureId::FondoTAB01, .tabIndex = 35},
-    familyButton("BTNTRIPLET", 407, ostrik::PictureId::BTNTRIPLETSOFT,
-                 ostrik::PictureId::BTNTRIPLETPRESS, 2, NoteFamily::Triplet),
-    familyButton("BTNDOTTED", 275, ostrik::PictureId::BTNDottedSOFT,
-                 ostrik::PictureId::BTNDottedPRESS, 1, NoteFamily::Dotted),
-    familyButton("BTNNORMAL", 134, ostrik::PictureId::BTN_NORMAL_SOFT,
-                 ostrik::PictureId::BTN_NORMAL_PRESS, 0, NoteFamily::Normal),
+    familyButton("BTNTRIPLET", 407, ostrik::PictureId::BTNTRIPLETSOFT, 2, NoteFamily::Triplet),
+    familyButton("BTNDOTTED", 275, ostrik::PictureId::BTNDottedSOFT, 1, NoteFamily::Dotted),
+    familyButton("BTNNORMAL", 134, ostrik::PictureId::BTN_NORMAL_SOFT, 0, NoteFamily::Normal),
     {.name = "PanelNotas", .kind = ostrik::ControlKind::PagePanel, .left = 22, .top = 164,
      .width = 618, .height = 245, .tabIndex = 23, .tabStop = false, .pageCount = 3,
      .events = kMoveOnly, .handler = H::NotePages},

@@ -95,6 +95,15 @@ QWidgetList readerChildren(const QWidget *parent)
     return children;
 }
 
+// The control of `host` built from the row named `name`.
+QWidget *controlNamed(const ControlHost &host, std::string_view name)
+{
+    for (QWidget *control : host.controls())
+        if (const ControlRow *row = host.rowOf(control); row && row->name == name)
+            return control;
+    return nullptr;
+}
+
 bool holdsControls(const QWidget *widget)
 {
     const QWidgetList children = childWidgets(widget);
@@ -108,8 +117,6 @@ QAccessible::Role roleOf(const QWidget *widget, const ControlRow *row)
     switch (row->speech.as) {
     case Spoken::Value:
         return QAccessible::StaticText;
-    case Spoken::Button:
-        return QAccessible::Button;
     case Spoken::Choice:
         return QAccessible::RadioButton;
     case Spoken::Link:
@@ -165,12 +172,17 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        const PictureId checkedWhen
-            = m_origin.row ? m_origin.row->speech.checkedWhen : PictureId::None;
-        if (auto *box = qobject_cast<const PictureBox *>(widget());
-            box && checkedWhen != PictureId::None) {
+        if (!m_origin.row)
+            return state;
+        const CheckedWhen &when = m_origin.row->speech.checkedWhen;
+        if (auto *box = qobject_cast<const PictureBox *>(widget()); box && when.followsPicture()) {
             state.checkable = true;
-            state.checked = box->pictureId() == checkedWhen;
+            state.checked = box->pictureId() == when.shows;
+        } else if (when.followsPage()) {
+            const auto *pages
+                = qobject_cast<const QStackedWidget *>(controlNamed(*m_origin.host, when.panel));
+            state.checkable = true;
+            state.checked = pages && pages->currentIndex() == when.page - 1;
         }
         return state;
     }
@@ -247,7 +259,6 @@ private:
     {
         switch (m_origin.row ? m_origin.row->speech.as : Spoken::ByKind) {
         case Spoken::Value:
-        case Spoken::Button:
         case Spoken::Choice:
         case Spoken::Link:
             return {};
@@ -424,9 +435,28 @@ void announceNameChange(QWidget *control)
     announce(control, Change::Name);
 }
 
-void announceCheckedChange(QWidget *control)
+void announcePictureChange(QWidget *box, PictureId was, PictureId now)
 {
-    announce(control, Change::Checked);
+    if (!QAccessible::isActive())
+        return;
+    const ControlRow *row = originOf(box).row;
+    const PictureId checked = row ? row->speech.checkedWhen.shows : PictureId::None;
+    if (checked != PictureId::None && (was == checked) != (now == checked))
+        announce(box, Change::Checked);
+}
+
+void announcePageChange(QWidget *pages, int was, int now)
+{
+    if (!QAccessible::isActive())
+        return;
+    const Origin origin = originOf(pages);
+    if (!origin.row)
+        return;
+    for (QWidget *control : origin.host->controls()) {
+        const CheckedWhen &when = origin.host->rowOf(control)->speech.checkedWhen;
+        if (when.panel == origin.row->name && (when.page - 1 == was || when.page - 1 == now))
+            announce(control, Change::Checked);
+    }
 }
 
 } // namespace ostrik

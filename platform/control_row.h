@@ -3,6 +3,7 @@
 #include "platform/colour.h"
 #include "platform/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -110,28 +111,40 @@ enum class Spoken : std::uint8_t {
     ByKind,
     Hidden, // offered to no reader: its words are part of another control's name
     Value, // its caption, then its text with the unit; a press copies it ("Copy")
-    Button, // a picture that acts as a button
-    Choice, // an image check box of a radio group: a radio button
+    Choice, // one of a set of choices of which one is on: a radio button; a press chooses it
     Link, // opens a page in the browser
+};
+
+// The words that name a control, or that come before a value's text, in the order
+// they are read; empty ones are skipped.
+using SpokenWords = std::array<std::string_view, 4>;
+
+// What a choice's checked state follows: the picture its box shows, or the page that a
+// page panel of the same window or container shows.
+struct CheckedWhen
+{
+    PictureId shows = PictureId::None; // checked while the box shows this picture
+    std::string_view panel{}; // or while this page panel shows `page`
+    int page = 0; // from 1
+
+    constexpr bool followsPicture() const { return shows != PictureId::None; }
+    constexpr bool followsPage() const { return !panel.empty(); }
 };
 
 struct Speech
 {
     Spoken as = Spoken::ByKind;
-    // The words that name the control, or that come before a value's text, in the
-    // order they are read; empty ones are skipped.
-    std::array<std::string_view, 3> caption{};
+    SpokenWords caption{};
     std::string_view unit{}; // after a value's text, when the text is a number
     std::string_view description{};
-    // A box or button reads as checked while it shows this picture.
-    PictureId checkedWhen = PictureId::None;
+    CheckedWhen checkedWhen{};
     // Where a reader meets the control among the others of its parent, from 1; 0:
     // after those that have a place, in creation order.
     int readingPlace = 0;
 
     constexpr bool hasCaption() const
     {
-        return !caption[0].empty() || !caption[1].empty() || !caption[2].empty();
+        return std::ranges::any_of(caption, [](std::string_view w) { return !w.empty(); });
     }
 };
 
@@ -228,13 +241,16 @@ struct Caption
 
 // What a picture paints beside one value label of a table: the section it stands
 // in (empty where the caption says enough), its caption and the unit after it. A
-// reader hears the same words before the value.
+// reader hears the same words before the value, and then `after`, words that the
+// picture leaves to what else the window shows (the note family of a page whose
+// picture is that of every family's page).
 struct ValueCaption
 {
     std::string_view label;
     std::string_view section;
     Caption caption;
     std::string_view unit;
+    std::string_view after{};
 };
 
 // The table with each value label named in `captions` captioned for readers as its
@@ -249,7 +265,7 @@ consteval std::array<ControlRow, N> withCaptions(std::array<ControlRow, N> table
         if (index < 0 || table[std::size_t(index)].speech.as != Spoken::Value)
             throw "a caption names a value label the table lacks";
         Speech &speech = table[std::size_t(index)].speech;
-        speech.caption = {c.section, c.caption.text, c.caption.name};
+        speech.caption = {c.section, c.caption.text, c.caption.name, c.after};
         speech.unit = c.unit;
     }
     return table;
@@ -271,8 +287,9 @@ consteval std::array<ControlRow, N> withReadingOrder(std::array<ControlRow, N> t
 }
 
 // Resolves every row's parent. A parent that is missing, or that comes after its
-// child, fails the build, and so do a picture box of another size than its picture and
-// a control that binds events without a handler family or names one without events.
+// child, fails the build, and so do a picture box of another size than its picture, a
+// control that binds events without a handler family or names one without events, and a
+// choice that follows a page that no page panel of the table has.
 template<std::size_t N>
 consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
 {
@@ -288,6 +305,12 @@ consteval ResolvedTable<N> resolve(const std::array<ControlRow, N> &table)
             throw "a control names a handler family exactly when it binds events";
         if (row.speech.as == Spoken::Value && !row.speech.hasCaption())
             throw "a value label needs the caption that a reader hears before its value";
+        if (const CheckedWhen &when = row.speech.checkedWhen; when.followsPage()) {
+            const int pages = indexOf(table, when.panel);
+            if (pages < 0 || table[std::size_t(pages)].kind != ControlKind::PagePanel
+                || when.page < 1 || when.page > table[std::size_t(pages)].pageCount)
+                throw "a choice follows a page that no page panel of the table has";
+        }
         if (row.picture != PictureId::None
             && (row.width != laidOutSize(row.picture).width()
                 || row.height != laidOutSize(row.picture).height()))

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace ostrik {
 
@@ -399,9 +400,9 @@ void PictureBox::setPicture(PictureId id)
 {
     if (id == m_id)
         return;
-    m_id = id;
+    const PictureId was = std::exchange(m_id, id);
     update();
-    announceCheckedChange(this);
+    announcePictureChange(this, was, id);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -611,6 +612,9 @@ void TabPanel::paintEvent(QPaintEvent *)
 PagePanel::PagePanel(QWidget *parent)
     : QStackedWidget(parent)
 {
+    connect(this, &QStackedWidget::currentChanged, this, [this, shown = -1](int now) mutable {
+        announcePageChange(this, std::exchange(shown, now), now);
+    });
 }
 
 void PagePanel::setPageCount(int count)

@@ -12,7 +12,7 @@ namespace ostrik {
 // Readers hear it as a radio button named by `caption`, checked while it shows CheckON.
 constexpr ControlRow imageCheckBoxRow(std::string_view name, std::string_view parent, int left,
                                       int top, int tabIndex, HandlerRef handler,
-                                      std::array<std::string_view, 3> caption, int page = 0)
+                                      SpokenWords caption, int page = 0)
 {
     using enum Event;
     return {.name = name,
@@ -28,7 +28,7 @@ constexpr ControlRow imageCheckBoxRow(std::string_view name, std::string_view pa
             .events = {MouseDown, MouseMove},
             .handler = handler,
             .speech
-            = {.as = Spoken::Choice, .caption = caption, .checkedWhen = PictureId::CheckON}};
+            = {.as = Spoken::Choice, .caption = caption, .checkedWhen = {PictureId::CheckON}}};
 }
 
 } // namespace ostrik

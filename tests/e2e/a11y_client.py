@@ -12,9 +12,11 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
        a11y_client.py centre ROLE NAME
            prints the middle of that object on the screen, in screen pixels: "X Y".
        a11y_client.py hear ROLE NAME NEW-NAME...
-           does the first action of that object while listening for changes of names, as a
-           reader does, and waits (30 s at most) until objects on the screen have told that
-           their names changed, and then read NEW-NAME... .
+           does the first action of that object while listening for changes of names and of
+           checked states, as a reader does, and waits (30 s at most) until objects on the
+           screen have told that their names changed, and then read NEW-NAME... . A NEW-NAME
+           "[checked] NAME" or "[unchecked] NAME" is the object named NAME telling that it
+           is now checked, or not.
        a11y_client.py review-after TAB TAB-PAGE
            reads the window as a reader that keeps what it has read does (libatspi's cache
            on, as a reader's is, its listeners keeping it current), chooses the tab TAB by its
@@ -84,18 +86,19 @@ class Choice:
 
 
 FAMILIES = ("Normal", "Dotted", "Triplet")
-ANY_MS = r".+, [0-9.]+ ms"
+ANY_DOTTED_MS = r"1/[0-9]+( \w+)? dotted, [0-9.]+ ms"
 
-# The note page of each family at 120 BPM: its button, checked, and its values down the left
-# column, then down the right one.
+# The note page of each family at 120 BPM: its family's radio button, checked, and its values
+# down the left column, then down the right one, each dotted one named so.
 NOTE_PAGES = {
     "straight": ("Normal", Values("1/", [re.escape(name) for name in (
         "1/1 Whole, 2000 ms", "1/2 Half, 1000 ms", "1/4 Quarter, 500 ms", "1/8 Eighth, 250 ms",
         "1/256 256th, 7.82 ms", "1/16, 125 ms", "1/32, 62.5 ms", "1/64, 31.25 ms",
         "1/128, 15.63 ms", "1/512, 3.91 ms")])),
-    # Only the dotted quarter is held here: half again as long as the straight one.
-    "dotted": ("Dotted", Values("1/", [ANY_MS] * 2 + [named("1/4...", "750", "ms")]
-                                + [ANY_MS] * 7)),
+    # Only the dotted quarter's number is held here: half again as long as the straight one.
+    "dotted": ("Dotted", Values("1/", [ANY_DOTTED_MS] * 2
+                                + [named("1/4 Quarter dotted", "750", "ms")]
+                                + [ANY_DOTTED_MS] * 7)),
 }
 
 MODES = ["Very Fast", "Fast I", "Fast II", "Half", "Slow", "Very Slow"]
@@ -312,23 +315,23 @@ def check_window(nodes, note_page, tab_page):
         problems.append(f"the text fields read {[describe(n) for n in fields]}, expected one "
                         f"named 'Tempo, BPM' described as 'here your TEMPO' holding '120'")
 
-    # The family buttons are there once each, on the screen; the parked buttons and the
-    # button off the window are nowhere in the tree.
+    # The families are there once each, as radio buttons of which the family of the note page
+    # alone is checked; the parked buttons and the button off the window are nowhere in the
+    # tree.
     family, notes = NOTE_PAGES[note_page]
     for name in FAMILIES:
         found = [n for n in nodes if n.name == name]
-        if len(found) != 1 or not found[0].showing or found[0].role not in BUTTON_ROLES:
-            problems.append(f"{name!r}: expected one button on the screen, "
+        if len(found) != 1 or found[0].role != "radio button":
+            problems.append(f"{name!r}: expected one radio button, "
                             f"found {[describe(n) for n in found]}")
-        elif found[0].checked != (name == family):
-            problems.append(f"the family button {name!r} is checked: {found[0].checked}")
     problems += [f"in the tree: {describe(n)}" for n in nodes if n.name == "Button"]
 
     # Each value alone, then each group of values and choices in reading order.
     values = [n for n in showing if is_value(n)]
     for node in values:
         problems += check_value_label(node)
-    groups = [notes] + [group for block in TAB_PAGES[tab_page] for group in block]
+    groups = ([Choice(list(FAMILIES), family), notes]
+              + [group for block in TAB_PAGES[tab_page] for group in block])
     members = {id(group): [] for group in groups}
     for node in values:
         group = next((g for g in groups
@@ -415,18 +418,25 @@ def act(role, name, action=None):
 
 
 def hear(role, name, *names):
-    """A reader is told when a name changes: does the first action of that object while
-    listening for changes of names, and waits until objects on the screen have told that
-    their names changed, and then read NAMES."""
+    """A reader is told when a name or a checked state changes: does the first action of that
+    object while listening for both, and waits until objects on the screen have told that
+    their names changed, and then read NAMES (a name "[checked] NAME" or "[unchecked] NAME":
+    that the object named NAME told that it now is checked, or not)."""
     told = []  # each object that told, as it then read: its name, and whether it showed
 
     def on_name_change(event):
         told.append((event.source.name, event.source.getState().contains(pyatspi.STATE_SHOWING)))
 
+    def on_checked_change(event):
+        state = "[checked] " if event.detail1 else "[unchecked] "
+        told.append((state + event.source.name,
+                     event.source.getState().contains(pyatspi.STATE_SHOWING)))
+
     def untold():
         return [n for n in names if (n, True) not in told]
 
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_checked_change, "object:state-changed:checked")
     problems = perform(role, name)
     timed_out = []
     GLib.timeout_add_seconds(int(TIMEOUT), timed_out.append, True)

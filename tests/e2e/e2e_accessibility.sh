@@ -6,7 +6,7 @@
 # caption, and the reading order. The tempo is typed while a keystroke listener holds every
 # key, as a reader's does. Pages, families, modes and octaves are chosen through their
 # accessible actions, and one value's Copy action copies what a click on it copies. A choice
-# tells a listening reader of the values it changes, and a reader that keeps what it has read
+# tells a listening reader of the values and checked states it changes, and a reader that keeps what it has read
 # (libatspi's cache, as Orca's) reads the reverb page whole after reviewing the compressor page.
 # The tempo field is read piece by piece as well (by character, word, sentence and line), as a
 # reader moving through it reads it: every question must come back at once.
@@ -78,10 +78,11 @@ press()
 
 # hear ROLE NAME NEW-NAME...: does the first action of the object on the screen whose role
 # matches ROLE and whose name is NAME, and waits until objects on the screen have told readers
-# that their names changed, and then read NEW-NAME... .
+# that their names changed, and then read NEW-NAME... ("[checked] NAME", "[unchecked] NAME": that
+# the object named NAME told that its checked state changed to that).
 hear()
 {
-    a11y hear "$@" || e2e_fail "the $1 \"$2\": no change of name told for ${*:3}"
+    a11y hear "$@" || e2e_fail "the $1 \"$2\": no change told for ${*:3}"
     e2e_log "the $1 \"$2\": told ${*:3}"
 }
 
@@ -173,11 +174,16 @@ expect_page straight frequencies-octave-1
 
 press "page tab" Harmonics
 expect_page straight harmonics
-# A new family changes values on the page shown and on the note page that it brings.
+# A new family changes values on the page shown and on the note page that it brings, whose
+# values say their family, and the family's radio button tells that it is checked, the
+# straight one that it is not.
 press "page tab" Compressor
-hear "(push|toggle) button" Dotted "1/4 Quarter, 750 ms" "Attack 1/256, 11.72 ms"
+hear "radio button" Dotted "1/4 Quarter dotted, 750 ms" "Attack 1/256, 11.72 ms" \
+    "[checked] Dotted" "[unchecked] Normal"
 press "page tab" Harmonics
 expect_page dotted harmonics
+# Calculate shows the straight family again, and its radio button tells so.
+hear "push button" Calculate "[checked] Normal" "[unchecked] Dotted"
 
 e2e_quit
 e2e_log "passed"

@@ -1,7 +1,7 @@
 // What a screen reader finds in the main window at 120 BPM: each value named by its
-// caption and number, in the order of its column, with a Copy action that copies what
-// a click copies; boxes as radio buttons, family pictures as buttons, every control a
-// person acts on named; the parked controls nowhere.
+// caption, family and number, in the order of its column, with a Copy action that copies
+// what a click copies; boxes and family pictures as radio buttons that show the choice
+// seen on the screen, every control a person acts on named; the parked controls nowhere.
 
 #include "calculator_test.h"
 #include "panels/frequencies.h"
@@ -157,19 +157,87 @@ TEST_F(Accessibility, BoxesAreRadioButtonsThatShowTheChoice)
     EXPECT_TRUE(nameOf(frequencies->FRECUENCIA_NOTA()).startsWith("Frequency, "));
 }
 
-TEST_F(Accessibility, FamilyPicturesAreButtonsPressedWhileChosen)
+// The names of the family buttons that read as checked, in reading order.
+QStringList checkedFamilies(Principal *w)
 {
-    QAccessibleInterface *dotted = accessible(w->BTNDOTTED());
-    EXPECT_EQ(dotted->role(), QAccessible::Button);
-    EXPECT_EQ(childNames(w->AAFondoTABNORMALES()), QStringList({"Normal", "Dotted", "Triplet"}));
-    EXPECT_TRUE(checked(w->BTNNORMAL()));
-    EXPECT_FALSE(dotted->state().checked);
-    EXPECT_TRUE(dotted->state().checkable);
+    QStringList on;
+    for (QObject *button : {w->BTNNORMAL(), w->BTNDOTTED(), w->BTNTRIPLET()})
+        if (checked(button))
+            on << nameOf(button);
+    return on;
+}
 
-    act(w->BTNDOTTED(), QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), 1);
-    EXPECT_TRUE(checked(w->BTNDOTTED()));
-    EXPECT_FALSE(checked(w->BTNNORMAL()));
+// A reader hears the family that the page and the marker show. Each change is told to a
+// listening reader over the accessibility bus, which the end-to-end test listens to; the
+// offscreen platform here has no bridge that listens.
+TEST_F(Accessibility, FamilyButtonsAreRadioButtonsOnForTheFamilyShown)
+{
+    EXPECT_EQ(childNames(w->AAFondoTABNORMALES()), QStringList({"Normal", "Dotted", "Triplet"}));
+    for (QObject *button : {w->BTNNORMAL(), w->BTNDOTTED(), w->BTNTRIPLET()}) {
+        EXPECT_EQ(accessible(button)->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(accessible(button)->state().checkable);
+    }
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString refused = QStringLiteral("Hello, the TEMPO field is empty. You need to enter "
+                                           "the tempo in BPM and click on Calculate.");
+    // Each step, and the family whose page and marker show after it.
+    const std::vector<std::pair<NoteFamily, std::function<void()>>> steps{
+        {NoteFamily::Dotted, [&] { act(w->BTNDOTTED(), press); }},
+        {NoteFamily::Normal, [&] { EXPECT_TRUE(calculate(QStringLiteral("97")).isEmpty()); }},
+        // No family button shows its chosen picture: the page and the marker show the family.
+        {NoteFamily::Dotted,
+         [&] {
+             w->BTN_Dotted()->click();
+             EXPECT_EQ(w->BTNNORMAL()->pictureId(), ostrik::PictureId::BTN_NORMAL_SOFT);
+             EXPECT_EQ(w->BTNDOTTED()->pictureId(), ostrik::PictureId::BTNDottedSOFT);
+         }},
+        {NoteFamily::Triplet, [&] { QTest::mouseClick(w->BTNTRIPLET(), Qt::LeftButton); }},
+        {NoteFamily::Normal, [&] { w->BTN_Normal()->click(); }},
+        {NoteFamily::Triplet, [&] { w->BTN_Tresillos()->click(); }},
+        // With the field empty a click is refused and changes nothing, though the clicked
+        // button shows its rest picture.
+        {NoteFamily::Triplet,
+         [&] {
+             type(QString());
+             EXPECT_EQ(messageFrom([&] { act(w->BTNTRIPLET(), press); }), refused);
+             EXPECT_EQ(messageFrom([&] { act(w->BTNNORMAL(), press); }), refused);
+         }},
+    };
+    const std::array<ostrik::Separator *, 3> markers{w->SUB1(), w->SUB2(), w->SUB3()};
+    const QStringList names{"Normal", "Dotted", "Triplet"};
+    EXPECT_EQ(checkedFamilies(w), QStringList{"Normal"});
+    for (const auto &[family, step] : steps) {
+        step();
+        const int shown = ostrik::core::indexOf(family);
+        SCOPED_TRACE(names[shown].toStdString());
+        EXPECT_EQ(checkedFamilies(w), QStringList{names[shown]});
+        EXPECT_EQ(w->PanelNotas()->selectedPanelIndex(), shown);
+        EXPECT_TRUE(markers[std::size_t(shown)]->isVisibleTo(w));
+    }
+}
+
+// Before the first Calculate the straight page and its marker show.
+TEST(AccessibilityAtStart, TheStraightFamilyIsOn)
+{
+    Principal *w = freshPrincipal();
+    EXPECT_EQ(checkedFamilies(w), QStringList{"Normal"});
+}
+
+TEST_F(Accessibility, DottedAndTripletValuesSayTheirFamily)
+{
+    const QStringList dotted = childNames(w->PanelNotas()->widget(1));
+    EXPECT_EQ(dotted, QStringList({"1/1 Whole dotted, 3000 ms", "1/2 Half dotted, 1500 ms",
+                                   "1/4 Quarter dotted, 750 ms", "1/8 Eighth dotted, 375 ms",
+                                   "1/256 256th dotted, 11.72 ms", "1/16 dotted, 187.5 ms",
+                                   "1/32 dotted, 93.75 ms", "1/64 dotted, 46.88 ms",
+                                   "1/128 dotted, 23.44 ms", "1/512 dotted, 5.86 ms"}));
+    const QStringList triplet = childNames(w->PanelNotas()->widget(2));
+    EXPECT_EQ(triplet.mid(2, 2),
+              QStringList({"1/4 Quarter triplet, 166.67 ms", "1/8 Eighth triplet, 83.34 ms"}));
+    EXPECT_EQ(triplet.mid(8), QStringList({"1/128 triplet, 5.21 ms", "1/512 triplet, 1.31 ms"}));
+    ASSERT_TRUE(calculate(QStringLiteral("97")).isEmpty());
+    press(NoteFamily::Dotted);
+    EXPECT_EQ(nameOf(w->Negra_MS_D()), "1/4 Quarter dotted, 927.84 ms");
 }
 
 TEST_F(Accessibility, EveryControlAPersonActsOnIsNamedAndNoParkedOneIsOffered)
