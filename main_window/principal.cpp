@@ -241,5 +241,6 @@ const Principal::Events &Principal::events()
         Events::on<&Principal::SelectPreDelayMode>(H::PreDelayMode, MouseDown),
         Events::on<&showPointingHand>(H::PreDelayMode, MouseMove),
     }};
+    OSTRIK_CHECK_BINDINGS(table, principal_layout::kControls);
     return table;
 }

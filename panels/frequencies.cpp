@@ -33,6 +33,7 @@ const Frequencies::Events &Frequencies::events()
                                       Events::on<&valueLabelLeft>(H::Readout, MouseExit),
                                       Events::on<&valueLabelEntered>(H::Readout, MouseEnter),
                                   }};
+    OSTRIK_CHECK_BINDINGS(table, frequencies_layout::kControls);
     return table;
 }
 

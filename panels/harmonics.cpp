@@ -32,6 +32,7 @@ const Harmonics::Events &Harmonics::events()
             Events::on<&Harmonics::Armonico_Resultado_1_MouseMove>(H::Readout, MouseMove),
             Events::on<&Harmonics::Armonico_Resultado_1_MouseExit>(H::Readout, MouseExit),
         }};
+    OSTRIK_CHECK_BINDINGS(table, harmonics_layout::kControls);
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/control_host.h"
 
 #include <array>
+#include <optional>
 #include <type_traits>
 
 namespace ostrik {
@@ -15,6 +16,14 @@ template<class Host, class Arg>
 struct MethodTraits<void (Host::*)(Arg)>
 {
     using Argument = std::remove_cvref_t<Arg>;
+};
+
+// A binding of a host that no row of its tables makes: a handler family (event -1) or
+// an entry of its event table. Family -1: none.
+struct StaleBinding
+{
+    int family = -1;
+    int event = -1;
 };
 
 } // namespace detail
@@ -57,6 +66,33 @@ public:
         return false;
     }
 
+    using FamilyType = Family;
+
+    // The first handler family of the enum (but None) that no row of `tables` names, else
+    // the first entry whose family and event no row binds; for OSTRIK_CHECK_BINDINGS.
+    template<std::size_t... N>
+    consteval detail::StaleBinding staleBinding(const std::array<ControlRow, N> &...tables) const
+    {
+        const auto bound = [&](std::size_t family, std::optional<Event> event) {
+            const auto binds = [&](const auto &table) {
+                for (const ControlRow &row : table)
+                    if (std::size_t(row.handler.family) == family
+                        && (!event || row.events.contains(*event)))
+                        return true;
+                return false;
+            };
+            return (binds(tables) || ...);
+        };
+        for (std::size_t family = 1; family < m_handlers.size(); ++family)
+            if (!bound(family, std::nullopt))
+                return {int(family), -1};
+        for (std::size_t family = 0; family < m_handlers.size(); ++family)
+            for (std::size_t event = 0; event < std::size_t(kEventCount); ++event)
+                if (m_handlers[family][event] && !bound(family, Event(event)))
+                    return {int(family), int(event)};
+        return {};
+    }
+
     // An entry that runs `Method` for `event` on the controls of `family`.
     template<auto Method>
     static constexpr Entry on(Family family, Event event)
@@ -97,6 +133,43 @@ private:
 
     std::array<std::array<Handler, kEventCount>, std::size_t(Family::Count)> m_handlers{};
 };
+
+namespace detail {
+
+// Instantiated only for a stale binding, which the compiler's message then names: a handler
+// family that no row binds, or a family and the event of an entry of events() that no row
+// binds.
+template<auto Family, Event... E>
+struct NoRowBinds
+{
+    static_assert(Family != Family,
+                  "no row of the host's tables binds this handler family (with this event): "
+                  "remove the family from the host's handler enum and its entries from "
+                  "events(), or the entry of this event");
+    static constexpr bool live = false;
+};
+
+template<class Family, StaleBinding Stale>
+consteval bool bindingsAreLive()
+{
+    if constexpr (Stale.family < 0)
+        return true;
+    else if constexpr (Stale.event < 0)
+        return NoRowBinds<Family(Stale.family)>::live;
+    else
+        return NoRowBinds<Family(Stale.family), Event(Stale.event)>::live;
+}
+
+} // namespace detail
+
+// Fails the build unless every handler family of the host's enum (but None) is named by a
+// row of the tables that follow, and every entry of the event table `events` binds a
+// family and event that such a row binds (its .handler family and one of its .events).
+// The message names the family, or the family and event, that nothing binds.
+#define OSTRIK_CHECK_BINDINGS(events, ...)                                    \
+    static_assert(::ostrik::detail::bindingsAreLive<                          \
+                  typename std::remove_cvref_t<decltype(events)>::FamilyType, \
+                  (events).staleBinding(__VA_ARGS__)>())
 
 // A host whose bound events all go through its event table: `Host` defines the
 // table in a static events() and befriends this class, `Family` is its enum of

@@ -3,7 +3,8 @@
 #   core <- platform <- widgets <- panels, windows <- main_window <- app
 # panels and windows stand side by side: neither includes the other. The picture generator
 # (tools/picgen) reads the control tables (*_layout.h), the captions they share with screen
-# readers (*_captions.h), the platform and the core, nothing else of the program; the core
+# readers (*_captions.h), the platform and the core, nothing else of the program; the list of
+# values for the accessibility test (tools/value_names) reads the tables and the core; the core
 # tests read the core only. The libraries link in the same order, but
 # all of them share one include folder, so only this check keeps an include from reaching up.
 # usage: check_layers.sh [SOURCE-DIR]   Checks the files that list_sources.sh lists.
@@ -23,6 +24,7 @@ declare -A may_include=(
     [main_window]="core platform widgets panels windows main_window"
     [app]="core platform widgets panels windows main_window app"
     [tools/picgen]="core platform panels/*_layout.h main_window/*_layout.h panels/*_captions.h main_window/*_captions.h"
+    [tools/value_names]="core main_window/*_layout.h panels/*_layout.h"
     [tests/core]="core"
 )
 layers=(core platform widgets panels windows main_window app)
@@ -77,7 +79,7 @@ rule_of()
 {
     local file=$1 folder
     rule=
-    for folder in tools/picgen tests/core "${layers[@]}"; do
+    for folder in tools/picgen tools/value_names tests/core "${layers[@]}"; do
         if [[ $file == "$folder"/* ]]; then
             rule=$folder
             return

@@ -107,5 +107,6 @@ const About::Events &About::events()
         Events::on<&About::Btn_Donate1_Pressed>(H::Donate, Pressed),
         Events::on<&showPointingHand>(H::Donate, MouseMove),
     }};
+    OSTRIK_CHECK_BINDINGS(table, kControls);
     return table;
 }

@@ -54,5 +54,6 @@ const UPDATE::Events &UPDATE::events()
         Events::on<&UPDATE::Button1_Pressed>(H::Close, Pressed),
         Events::on<&UPDATE::TXTNewVersion_MouseDown>(H::NewVersion, MouseDown),
     }};
+    OSTRIK_CHECK_BINDINGS(table, kControls);
     return table;
 }

@@ -143,6 +143,7 @@ const WebPageWindow::Events &WebPageWindow::events()
         Events::on<&showStandardPointer>(H::ViewInBrowser, MouseExit),
         Events::on<&showStandardPointer>(H::Reload, MouseExit),
     }};
+    OSTRIK_CHECK_BINDINGS(table, kYoutube, kDonate, kMiWeb);
     return table;
 }
 

@@ -37,6 +37,7 @@ usage: a11y_client.py expect NOTE-PAGE TAB-PAGE [TREE-FILE]
            as it lets each key go on.
 """
 
+import os
 import re
 import sys
 import time
@@ -153,6 +154,18 @@ TAB_PAGES = {
         named(f"Harmonics {ordinal}", value, "Hz")
         for ordinal, value in zip(["1st", "2nd", "3rd", "4th"], ["55", "110", "164.82", "220"])])),
 }
+
+
+def tabled_values(note_page, tab_page):
+    """The captions of the values that the program's control tables put on the window with the
+    note page NOTE_PAGE over the tab page TAB_PAGE, each value read as its caption, a comma and
+    its text. The build writes them (tools/value_names, one value a line: page, caption, unit)
+    to the file OSTRIK_VALUE_NAMES names; the page is a tab's caption, a note family's name, or
+    empty for a value every page shows. Each key of TAB_PAGES begins with its tab's caption."""
+    pages = ("", NOTE_PAGES[note_page][0], tab_page.split("-")[0].capitalize())
+    with open(os.environ["OSTRIK_VALUE_NAMES"], encoding="utf-8") as table:
+        rows = [line.rstrip("\n").split("\t") for line in table]
+    return [caption for page, caption, _unit in rows if page in pages]
 
 
 # ---------------------------------------------------------------------------- reading
@@ -328,6 +341,7 @@ def check_window(nodes, note_page, tab_page):
 
     # Each value alone, then each group of values and choices in reading order.
     values = [n for n in showing if is_value(n)]
+    tabled = tabled_values(note_page, tab_page)
     for node in values:
         problems += check_value_label(node)
     groups = ([Choice(list(FAMILIES), family), notes]
@@ -337,9 +351,16 @@ def check_window(nodes, note_page, tab_page):
         group = next((g for g in groups
                       if isinstance(g, Values) and node.name.startswith(g.prefix)), None)
         if group is None:
-            problems.append(f"a value this page does not show: {describe(node)}")
+            # Not held above: one the tables put on the page, read under its caption.
+            if not any(node.name.startswith(caption + ", ") for caption in tabled):
+                problems.append(f"a value this page does not show: {describe(node)}")
         else:
             members[id(group)].append(node)
+    for caption in tabled:
+        read = [n.name for n in values if n.name.startswith(caption + ", ")]
+        if len(read) != 1:
+            problems.append(f"the control tables put one value {caption!r} on this page; "
+                            f"read: {read}")
     radios = [n for n in showing if n.role == "radio button"]
     for node in radios:
         group = next((g for g in groups if isinstance(g, Choice) and node.name in g.names), None)

@@ -17,6 +17,10 @@ source "$(dirname "$0")/lib.sh"
 # Debian's own python, for which python3-pyatspi is made.
 PYTHON=/usr/bin/python3
 CLIENT=$(dirname "$0")/a11y_client.py
+# The values the control tables put on each page, as the build lists them beside the program
+# (tools/value_names): the client expects each where the tables put it.
+export OSTRIK_VALUE_NAMES=${OSTRIK_VALUE_NAMES:-$(dirname "$OSTRIK")/generated/value_names.tsv}
+[[ -f $OSTRIK_VALUE_NAMES ]] || e2e_fail "no list of values at $OSTRIK_VALUE_NAMES: build ostrik"
 BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 [[ -x $BUS_LAUNCHER ]] || e2e_fail "at-spi2-core is not installed (run scripts/setup.sh)"
 "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0"); import pyatspi' 2>/dev/null ||
