@@ -23,7 +23,7 @@ using ostrik::ControlRow;
 struct ValueName
 {
     std::string_view page;
-    std::array<std::string_view, 3> caption;
+    ostrik::SpokenWords caption;
     std::string_view unit;
 };
 
