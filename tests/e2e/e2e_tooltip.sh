@@ -12,46 +12,57 @@ source "$(dirname "$0")/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=main_window.sh
 source "$(dirname "$0")/main_window.sh"
 
-# shown_tips: prints "ID X Y WIDTH HEIGHT" for every tooltip window on the screen. A window
-# that goes away while it is looked at is left out.
+# Qt hides a tooltip 10 s after it showed it, and on a busy machine every program the test
+# starts may take a second: what is checked of one tip, from the moment it is seen, takes few
+# of them. One xdotool lists the windows shown with their places, and one screenshot holds
+# both the label and its tip.
+
+# Whether a window is a tooltip, by its X window id: asked once per window.
+declare -A TOOLTIP_WINDOW=()
+
+# shown_tips: sets TIPS to "ID X Y WIDTH HEIGHT", one line for every tooltip window on the
+# screen. False when the screen could not be read: xdotool gives up when a window goes away
+# while it looks at it.
 shown_tips()
 {
-    local id info
-    for id in $(timeout 10 xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
-        timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || continue
-        info=$(timeout 5 xwininfo -id "$id" 2>/dev/null) || continue
-        grep -q IsViewable <<<"$info" || continue
-        awk -v id="$id" '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-            /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print id, x, y, w, h }' <<<"$info"
-    done
+    local listing id
+    listing=$(timeout 10 xdotool search --onlyvisible --maxdepth 1 --name '' \
+        getwindowgeometry --shell %@ 2>/dev/null) || return 1
+    TIPS=""
+    while read -r id x y w h; do
+        [[ $id == "$ROOT_WINDOW" || $id == "$E2E_WID" ]] && continue
+        if [[ -z ${TOOLTIP_WINDOW[$id]:-} ]]; then
+            local type
+            type=$(timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+            TOOLTIP_WINDOW[$id]=no
+            [[ $type == *TOOLTIP* ]] && TOOLTIP_WINDOW[$id]=yes
+        fi
+        [[ ${TOOLTIP_WINDOW[$id]} == yes ]] && TIPS+="$id $x $y $w $h"$'\n'
+    done < <(awk -F= '$1 == "WINDOW" { id = $2 } $1 == "X" { x = $2 } $1 == "Y" { y = $2 }
+        $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { print id, x, y, w, $2 }' <<<"$listing")
+    TIPS=${TIPS%$'\n'}
 }
 
-# pointer: prints the pointer's place on the screen as "X Y".
-pointer()
-{
-    local X Y
-    eval "$(xdo getmouselocation --shell | grep -E '^[XY]=')"
-    echo "$X $Y"
-}
-
-# move_to X Y: moves the pointer to (X, Y) in the main window.
+# move_to X Y: moves the pointer to (X, Y) in the main window and sets POINTER to that place
+# on the screen, "X Y".
 move_to()
 {
     xdo mousemove --window "$E2E_WID" --sync "$1" "$2"
+    POINTER="$((WIN_X + $1)) $((WIN_Y + $2))"
 }
 
 # one_tip_below X Y: true when the one tooltip window shown stands at (X, Y); sets TIPS to
 # what is shown.
 one_tip_below()
 {
-    TIPS=$(shown_tips)
+    shown_tips || return 1
     [[ $(wc -l <<<"$TIPS") == 1 && $TIPS == *" $1 $2 "* ]]
 }
 
 # no_tip: true when no tooltip window is shown.
 no_tip()
 {
-    [[ -z $(shown_tips) ]]
+    shown_tips && [[ -z $TIPS ]]
 }
 
 # expect_tip NAME: waits (10 s at most) for the one tooltip window, 20 pixels below the pointer,
@@ -59,7 +70,7 @@ no_tip()
 expect_tip()
 {
     local x y
-    read -r x y < <(pointer)
+    read -r x y <<<"$POINTER"
     e2e_wait_for 10 "$1: no tooltip at $x,$((y + 20))" one_tip_below "$x" $((y + 20))
     TIP=$TIPS
 }
@@ -70,31 +81,65 @@ expect_no_tip()
     e2e_wait_for 10 "$1: the tooltip stayed after the pointer left" no_tip
 }
 
-# hovered PLACE: true when the screen shows the value label at PLACE (a name of main_window.sh,
-# 100 x 20 pixels around that middle) in the hover colour.
-hovered()
+# shoot_label_and_tip PLACE FILE: saves one screenshot of the value label at PLACE (a name of
+# main_window.sh, 100 x 20 pixels around that middle) and of the tooltip TIP, the smallest
+# part of the screen that holds both, as FILE; sets LABEL_AT and TIP_AT to where the label's
+# box and the tip stand in it ("X Y" and "WIDTH x HEIGHT + X + Y").
+shoot_label_and_tip()
 {
-    local x y
+    local x y tx ty tw th left top right bottom
     read -r x y <<<"${PLACE[$1]}"
-    SHOT=$E2E_WORK/hovered.png
-    timeout 10 import -window "$E2E_WID" -crop "100x20+$((x - 50))+$((y - 10))" +repage "$SHOT" \
-        2>/dev/null || return 1
-    (($(ink_distance 0 0 100 20 0 153 0) <= 60))
+    read -r _ tx ty tw th <<<"$TIP"
+    x=$((WIN_X + x - 50)) y=$((WIN_Y + y - 10))
+    left=$((x < tx ? x : tx)) top=$((y < ty ? y : ty))
+    right=$((x + 100 > tx + tw ? x + 100 : tx + tw)) bottom=$((y + 20 > ty + th ? y + 20 : ty + th))
+    LABEL_AT="$((x - left)) $((y - top))"
+    TIP_AT="${tw}x$th+$((tx - left))+$((ty - top))"
+    timeout 10 import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+        "$2" 2>/dev/null
 }
 
-# expect_hovered PLACE: waits (10 s at most) until the label at PLACE shows its hover colour.
-expect_hovered()
+# hovered_with_tip PLACE FILE: true when one screenshot (saved as FILE) shows the value label
+# at PLACE in the hover colour and the tooltip TIP as the first one looked (dark text on a
+# light ground, for the first); sets E2E_WHY to what was wrong otherwise.
+hovered_with_tip()
 {
-    e2e_wait_for 10 "$1: not in the hover colour" hovered "$1"
+    local at differ tw th
+    shoot_label_and_tip "$1" "$2" || {
+        E2E_WHY="no screenshot"
+        return 1
+    }
+    read -r -a at <<<"$LABEL_AT"
+    SHOT=$2
+    (($(ink_distance "${at[@]}" 100 20 0 153 0) <= 60)) || {
+        E2E_WHY="not in the hover colour"
+        return 1
+    }
+    if [[ -z ${FIRST_TIP:-} ]]; then
+        FIRST_TIP=$E2E_ARTIFACTS/$E2E_NAME-first-tip.png
+        convert "$2" -crop "$TIP_AT" +repage "$FIRST_TIP"
+        # Dark text on the tooltip's light ground.
+        (($(convert "$FIRST_TIP" -colorspace gray -format '%[fx:int(100 * mean)]' info:) >= 60)) || {
+            FIRST_TIP=""
+            E2E_WHY="the tooltip's ground is not light"
+            return 1
+        }
+        read -r tw th <<<"${TIP_AT//[x+]/ }"
+        SHOT=$FIRST_TIP expect_ink "the tooltip's text" 0 0 "$tw" "$th" 0 0 0
+        return 0
+    fi
+    differ=$(compare -metric AE "$FIRST_TIP" "$2[$TIP_AT]" null: 2>&1) || true
+    [[ $differ == 0 ]] || E2E_WHY="the tooltip differs from the first in $differ pixels"
+    [[ $differ == 0 ]]
 }
 
-# tip_picture NAME: saves the tooltip window TIP as NAME.png among the test artifacts and
-# prints the file's path.
-tip_picture()
+# expect_hovered_with_tip PLACE SHOT-NAME: waits (10 s at most) until the label at PLACE shows
+# its hover colour and the tooltip TIP looks as the first one did, in one screenshot saved as
+# SHOT-NAME.png among the test artifacts.
+expect_hovered_with_tip()
 {
-    local file=$E2E_ARTIFACTS/$E2E_NAME-$1.png
-    timeout 20 import -window "${TIP%% *}" "$file" || e2e_fail "$1: no picture of the tooltip"
-    echo "$file"
+    e2e_wait_for 10 "$1: no screenshot of it hovered, with its tooltip" hovered_with_tip "$1" \
+        "$E2E_ARTIFACTS/$E2E_NAME-$2.png"
 }
 
 # expect_tip_stays NAME SEEN: the tooltip TIP, seen at SEEN (an $EPOCHREALTIME), is still
@@ -118,31 +163,16 @@ expect_tip_stays()
 over_label()
 {
     expect_tip "$1"
-    local seen=$EPOCHREALTIME
-    expect_hovered "$1"
-    local shot
+    [[ ${2:-} == stays ]] && expect_tip_stays "$1" "$EPOCHREALTIME"
     TIPS_SEEN=$((TIPS_SEEN + 1))
-    shot=$(tip_picture "$TIPS_SEEN-$1")
-    if [[ -z ${FIRST_TIP:-} ]]; then
-        FIRST_TIP=$shot
-        # Dark text on the tooltip's light ground.
-        SHOT=$shot expect_ink "the tooltip's text" 0 0 "$(identify -format %w "$shot")" \
-            "$(identify -format %h "$shot")" 0 0 0
-    else
-        local differ
-        differ=$(compare -metric AE "$FIRST_TIP" "$shot" null: 2>&1) || true
-        [[ $differ == 0 ]] || e2e_fail "$1: the tooltip differs from the first in $differ pixels"
-    fi
-    if [[ ${2:-} == stays ]]; then
-        expect_tip_stays "$1" "$seen"
-        e2e_log "$1 shows the tooltip 20 pixels below the pointer, and it stays"
-    else
-        e2e_log "$1 shows the tooltip 20 pixels below the pointer"
-    fi
+    expect_hovered_with_tip "$1" "$TIPS_SEEN-$1"
+    e2e_log "$1 shows the tooltip 20 pixels below the pointer${2:+, and it $2}"
 }
 
 TIPS_SEEN=0
 e2e_start_ostrik
+ROOT_WINDOW=$(($(timeout 10 xwininfo -root | awk '/Window id:/ { print $4; exit }')))
+read -r WIN_X WIN_Y _ <<<"$(e2e_geometry "$E2E_WID")"
 e2e_type "120"
 e2e_click "${CALCULATE[@]}"
 
@@ -151,16 +181,13 @@ e2e_click "${CALCULATE[@]}"
 # with no further move, and a click there copies it.
 read -r x y <<<"${PLACE[SemiFusa]}"
 move_to "$x" "$y"
-expect_tip "the 1/64 note"
-expect_hovered SemiFusa
+over_label SemiFusa
 read -r x y <<<"${PLACE[Garra]}"
-read -r win_x win_y _ <<<"$(e2e_geometry "$E2E_WID")"
 read -r _ tip_x tip_y tip_w tip_h <<<"$TIP"
-((win_x + x >= tip_x && win_x + x < tip_x + tip_w && win_y + y >= tip_y && win_y + y < tip_y + tip_h)) ||
+((WIN_X + x >= tip_x && WIN_X + x < tip_x + tip_w && WIN_Y + y >= tip_y && WIN_Y + y < tip_y + tip_h)) ||
     e2e_fail "the 1/128 note is not under the tooltip of the 1/64 note: $TIP"
 move_to "$x" "$y"
-expect_tip "the 1/128 note"
-expect_hovered Garra
+over_label Garra
 e2e_set_clipboard none
 xdo click --delay 0 1
 e2e_wait_clipboard 15.63
