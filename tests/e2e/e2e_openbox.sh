@@ -64,12 +64,17 @@ shown()
     done
 }
 
-# minimised WID...: the manager has minimised every window.
+# minimised WID...: the manager has minimised every window; else E2E_WHY says which window is
+# in which state, and whether it is shown.
 minimised()
 {
-    local wid
+    local wid state
     for wid in "$@"; do
-        [[ $(timeout 5 xprop -id "$wid" WM_STATE) == *"window state: Iconic"* ]] || return 1
+        state=$(timeout 5 xprop -id "$wid" WM_STATE 2>&1) || true
+        [[ $state == *"window state: Iconic"* ]] && continue
+        E2E_WHY="window $wid: $(grep -o 'window state: .*' <<<"$state" || echo "$state"), $(
+            timeout 5 xwininfo -id "$wid" 2>&1 | grep -o 'Map State: .*' || true)"
+        return 1
     done
 }
 
