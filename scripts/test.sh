@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Ostrik three times and runs every test:
 #   build/       optimised build: unit (core), GUI (gui), lint and end-to-end (e2e) tests;
-#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer build: unit and GUI tests;
+#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer build: unit, GUI and web view
+#                tests, and the end-to-end tests of signals (label sanitize);
 #   build-clang/ the whole tree built by clang, warnings as errors: unit tests.
 # Every test runs inside a network namespace whose only interface is loopback.
 # Exits non-zero if a build or any test fails. Screenshots: build/test-artifacts/.
@@ -40,7 +41,7 @@ failed=()
 echo "=== tests of build/: unit, GUI, lint, end-to-end"
 isolated ctest --preset release -j "$jobs" || failed+=("build/")
 
-echo "=== tests of build-asan/: unit and GUI under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "=== tests of build-asan/: unit, GUI, web view and signals under AddressSanitizer and UndefinedBehaviorSanitizer"
 isolated env \
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1 \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp:print_suppressions=0" \

@@ -60,16 +60,21 @@ shown()
 {
     local wid
     for wid in "$@"; do
-        timeout 5 xwininfo -id "$wid" | grep -q 'IsViewable' || return 1
+        timeout 20 xwininfo -id "$wid" | grep -q 'IsViewable' || return 1
     done
 }
 
-# minimised WID...: the manager has minimised every window.
+# minimised WID...: the manager has minimised every window; else E2E_WHY says which window is
+# in which state, and whether it is shown.
 minimised()
 {
-    local wid
+    local wid state
     for wid in "$@"; do
-        [[ $(timeout 5 xprop -id "$wid" WM_STATE) == *"window state: Iconic"* ]] || return 1
+        state=$(timeout 20 xprop -id "$wid" WM_STATE 2>&1) || true
+        [[ $state == *"window state: Iconic"* ]] && continue
+        E2E_WHY="window $wid: $(grep -o 'window state: .*' <<<"$state" || echo "$state"), $(
+            timeout 20 xwininfo -id "$wid" 2>&1 | grep -o 'Map State: .*' || true)"
+        return 1
     done
 }
 
@@ -77,7 +82,7 @@ minimised()
 stacked_above()
 {
     local order upper lower
-    order=$(timeout 5 xprop -root _NET_CLIENT_LIST_STACKING)
+    order=$(timeout 20 xprop -root _NET_CLIENT_LIST_STACKING)
     order=" ${order#*# }"
     upper=$(printf '0x%x' "$1")
     lower=$(printf '0x%x' "$2")
@@ -134,11 +139,14 @@ e2e_log "a message box is transient for the main window"
 e2e_click 322 86
 site=$(e2e_wait_window 'Web Site' 30)
 expect_transient_for_main "$site"
+# Openbox minimises and restores the two within a second, but each look at a window's state
+# is a program of its own, which has taken up to 15 s to start on two cores shared with busy
+# processes: the waits allow for a few.
 xdo windowminimize "$site"
-e2e_wait_for 10 "minimising the web window left a window shown" minimised "$site" "$E2E_WID"
+e2e_wait_for 60 "minimising the web window left a window shown" minimised "$site" "$E2E_WID"
 timeout 10 wmctrl -i -a "$E2E_WID"
-e2e_wait_for 10 "the windows did not come back together" shown "$site" "$E2E_WID"
-e2e_wait_for 10 "the web window is not above the main window" stacked_above "$site" "$E2E_WID"
+e2e_wait_for 60 "the windows did not come back together" shown "$site" "$E2E_WID"
+e2e_wait_for 60 "the web window is not above the main window" stacked_above "$site" "$E2E_WID"
 e2e_screenshot e2e_openbox-restored root >/dev/null
 e2e_click_in "$site" 600 770
 e2e_wait_gone "$site"

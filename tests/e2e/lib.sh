@@ -157,13 +157,15 @@ e2e_start_helper()
 }
 
 # e2e_wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for SECONDS at most;
-# fails the test with "WHAT" if it never does.
+# fails the test with "WHAT" if it never does, followed by what COMMAND last said was wrong
+# (E2E_WHY, which it may set).
 e2e_wait_for()
 {
     local seconds=$1 what=$2 deadline=$((SECONDS + $1))
     shift 2
+    E2E_WHY=""
     until "$@"; do
-        ((SECONDS < deadline)) || e2e_fail "$what within $seconds s"
+        ((SECONDS < deadline)) || e2e_fail "$what within $seconds s${E2E_WHY:+ ($E2E_WHY)}"
         sleep 0.05
     done
 }
