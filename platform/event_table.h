@@ -88,7 +88,7 @@ public:
                 return {int(family), -1};
         for (std::size_t family = 0; family < m_handlers.size(); ++family)
             for (std::size_t event = 0; event < std::size_t(kEventCount); ++event)
-                if (m_handlers[family][event] && !bound(family, Event(event)))
+                if (m_entered[family][event] && !bound(family, Event(event)))
                     return {int(family), int(event)};
         return {};
     }
@@ -109,6 +109,7 @@ private:
             if (slot)
                 throw "one family binds one method to an event";
             slot = e.handler;
+            m_entered[std::size_t(e.family)][std::size_t(e.event)] = true;
         }
     }
 
@@ -132,6 +133,9 @@ private:
     }
 
     std::array<std::array<Handler, kEventCount>, std::size_t(Family::Count)> m_handlers{};
+    // Which slots an entry filled, for the checks made while compiling: with the sanitizers
+    // GCC cannot compare a function's address with null in a constant expression.
+    std::array<std::array<bool, kEventCount>, std::size_t(Family::Count)> m_entered{};
 };
 
 namespace detail {
