@@ -5,16 +5,24 @@
 # should hold, all under /usr; the icon at every size of the icon theme; a machine-readable
 # copyright file, a compressed changelog for this version, a valid desktop entry and AppStream
 # metadata; lintian with no error and no warning but those accepted beside the packaging code.
+# The binaries are built as Debian builds its packages (resources/debian/buildflags.cmake): stack
+# protector, fortified calls, -z relro -z now, control-flow protection; lintian --pedantic has no
+# hardening tag. The package is reproducible: every file in it has the time of the changelog's
+# newest entry, a second package made later is byte-identical, and the plug-in compiled afresh
+# from a copy of the tree in another folder is the package's, byte for byte.
 # Then the unpacked tree runs from where it lies: it shows its own pictures and opens a web
 # window through its own plug-in.
-# usage: package_test.sh OSTRIK-EXECUTABLE BUILD-DIR VERSION [ACCEPTED-LINTIAN-TAG...]
+# usage: package_test.sh OSTRIK-EXECUTABLE SOURCE-DIR BUILD-DIR VERSION [ACCEPTED-LINTIAN-TAG...]
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
-build=${2:?usage: $0 OSTRIK-EXECUTABLE BUILD-DIR VERSION [ACCEPTED-LINTIAN-TAG...]}
-version=${3:?usage: $0 OSTRIK-EXECUTABLE BUILD-DIR VERSION [ACCEPTED-LINTIAN-TAG...]}
-accepted=("${@:4}")
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf desktop-file-validate appstreamcli; do
+usage="usage: $0 OSTRIK-EXECUTABLE SOURCE-DIR BUILD-DIR VERSION [ACCEPTED-LINTIAN-TAG...]"
+source_dir=${2:?$usage}
+build=${3:?$usage}
+version=${4:?$usage}
+accepted=("${@:5}")
+for tool in cmake cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian readelf tar desktop-file-validate \
+    appstreamcli; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (run scripts/setup.sh)"
 done
 
@@ -65,6 +73,39 @@ for binary in usr/bin/ostrik "$plugin_dir/libostrik_webview.so"; do
     done < <(readelf -d "$root/$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 done
 e2e_log "Depends names the package of every library the binaries need: $depends"
+
+# --- hardened as Debian builds: stack protector, fortified calls, relocations read-only and bound
+# at start, control-flow protection
+for binary in usr/bin/ostrik "$plugin_dir/libostrik_webview.so"; do
+    imports=$(readelf --dyn-syms --wide "$root/$binary" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+    grep -qx '__stack_chk_fail' <<<"$imports" || e2e_fail "$binary has no stack protector (no __stack_chk_fail)"
+    readelf --dynamic "$root/$binary" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW' ||
+        e2e_fail "$binary is not bound at start (no BIND_NOW): not linked with -z now"
+    readelf --program-headers --wide "$root/$binary" | grep -q 'GNU_RELRO' ||
+        e2e_fail "$binary has no read-only relocations (no GNU_RELRO): not linked with -z relro"
+done
+# The program calls functions whose size checks _FORTIFY_SOURCE adds (the plug-in calls none).
+fortified=$(readelf --dyn-syms --wide "$root/usr/bin/ostrik" |
+    awk '$7 == "UND" && $8 ~ /^__.*_chk@/ && $8 !~ /^__stack_chk_fail@/ { sub(/@.*/, "", $8); print $8 }')
+[[ -n $fortified ]] || e2e_fail "usr/bin/ostrik calls no fortified function (no __*_chk): not built with _FORTIFY_SOURCE"
+e2e_log "hardened: stack protector, BIND_NOW, GNU_RELRO; fortified calls: ${fortified//$'\n'/ }"
+# Every object of the build was compiled with control-flow protection, where the architecture has
+# it. (The linked binaries keep the mark only if the C library's start files carry it too, which
+# Debian 12's do not.)
+case $arch in
+    amd64) mark='x86 feature: IBT, SHSTK' ;;
+    arm64) mark='AArch64 feature: BTI' ;;
+    *) mark='' ;;
+esac
+if [[ -n $mark ]]; then
+    objects=$(find "$build" -name '*.o' ! -path '*/CMakeFiles/[0-9]*')
+    [[ -n $objects ]] || e2e_fail "the build holds no object files"
+    unmarked=$(while read -r object; do
+        readelf --notes "$object" | grep -qF "$mark" || echo "${object#"$build/"}"
+    done <<<"$objects")
+    [[ -z $unmarked ]] || e2e_fail "objects without control-flow protection ($mark):"$'\n'"$(head -n 5 <<<"$unmarked")"
+    e2e_log "control-flow protection ($mark) in every one of the build's $(wc -l <<<"$objects") objects"
+fi
 
 # --- what it installs: exactly these files, nothing outside /usr
 picture_dir=$root/usr/share/ostrik/resources
@@ -119,15 +160,16 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.telvanor.ostr
     e2e_fail "the installed AppStream metadata are not valid"
 e2e_log "copyright, changelog, manual page, desktop entry and AppStream metadata as expected"
 
-# --- lintian: no error, no warning but those accepted
+# --- lintian, pedantic: no error, no warning but those accepted, no hardening tag at any level
 status=0
-lintian "$deb" >"$E2E_ARTIFACTS/$E2E_NAME.lintian.txt" 2>&1 || status=$?
+lintian --pedantic --display-info "$deb" >"$E2E_ARTIFACTS/$E2E_NAME.lintian.txt" 2>&1 || status=$?
 ((status <= 1)) || e2e_fail "lintian failed (status $status): $(tail -n 3 "$E2E_ARTIFACTS/$E2E_NAME.lintian.txt")"
 while read -r level _ tag _; do
-    [[ $level == W: && " ${accepted[*]} " == *" $tag "* ]] ||
+    [[ $level == W: && " ${accepted[*]} " == *" $tag "* && $tag != hardening-* ]] ||
         e2e_fail "lintian: $(grep -E "^$level [^ ]+ $tag" "$E2E_ARTIFACTS/$E2E_NAME.lintian.txt" | head -n 1)"
-done < <(grep -E '^[EW]: ' "$E2E_ARTIFACTS/$E2E_NAME.lintian.txt")
-e2e_log "lintian: no error$( ((${#accepted[@]})) && echo ", no warnings but ${accepted[*]}" || echo " and no warning")"
+done < <(grep -E '^[EW]: |^[A-Z]: [^ ]+ hardening-' "$E2E_ARTIFACTS/$E2E_NAME.lintian.txt")
+e2e_log "lintian --pedantic: no hardening tag, no error$( ((${#accepted[@]})) &&
+    echo ", no warnings but ${accepted[*]}" || echo " and no warning")"
 
 # --- the unpacked tree runs from where it lies, with its own pictures and plug-in
 OSTRIK=$root/usr/bin/ostrik
@@ -152,4 +194,56 @@ e2e_click_in "$youtube" 600 770
 e2e_wait_gone "$youtube"
 e2e_log "the unpacked program shows its pictures and opens a web window through its plug-in"
 e2e_quit
+
+# --- reproducible: every file has the time of the changelog's newest entry; a second package
+# made later from this build has the same bytes; and the plug-in, compiled afresh from a copy of
+# the tree in another folder, is the same file as the package's. (Two whole builds in two folders
+# give the same package too, but take minutes of processor time: too long for this test.)
+epoch=$(dpkg-parsechangelog -l "$source_dir/resources/debian/changelog" -S Timestamp)
+time=$(TZ=UTC date -d "@$epoch" '+%F %T')
+other_times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk -v t="$time" '$4 " " $5 != t' |
+    head -n 3)
+[[ -z $other_times ]] || e2e_fail "files in the package are not dated $time, the changelog's newest entry:"$'\n'"$other_times"
+cpack --config "$build/CPackConfig.cmake" -B "$E2E_WORK/again" >>"$E2E_ARTIFACTS/$E2E_NAME.cpack.log" 2>&1 ||
+    e2e_fail "the second cpack failed:"$'\n'"$(tail -n 20 "$E2E_ARTIFACTS/$E2E_NAME.cpack.log")"
+if ! cmp -s "$deb" "$E2E_WORK/again/$(basename "$deb")"; then
+    cp "$deb" "$E2E_ARTIFACTS/$E2E_NAME.first.deb"
+    cp "$E2E_WORK/again/$(basename "$deb")" "$E2E_ARTIFACTS/$E2E_NAME.again.deb"
+    e2e_fail "a second package made from the same build differs (both in $E2E_ARTIFACTS)"
+fi
+
+relative=${build#"$source_dir"/}
+[[ $relative != "$build" ]] || e2e_fail "the build folder $build is not inside the source folder $source_dir"
+copy=$E2E_WORK/elsewhere/ostrik
+mkdir -p "$copy"
+tar -C "$source_dir" --exclude-vcs --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -
+# cached NAME: the value this build was configured with.
+cached()
+{
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+# Compiled as this build was: through its compiler launcher, if any, with an empty cache of its
+# own (so that every file is compiled); where the build's objects name their sources relative to
+# the build folder (ccache's base folder), with the copy as the base folder.
+rebuild_env=(CCACHE_DIR="$E2E_WORK/ccache" CCACHE_BASEDIR=)
+if grep -q 'DW_AT_name .*: \.\./' <(readelf --debug-dump=info "$build/libostrik_webview.so"); then
+    rebuild_env=(CCACHE_DIR="$E2E_WORK/ccache" CCACHE_BASEDIR="$copy")
+fi
+started=$SECONDS
+{
+    cmake -S "$copy" -B "$copy/$relative" -G "$(cached CMAKE_GENERATOR)" \
+        -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
+        -DCMAKE_CXX_COMPILER_LAUNCHER="$(cached CMAKE_CXX_COMPILER_LAUNCHER)" \
+        -DOSTRIK_WERROR="$(cached OSTRIK_WERROR)" -DOSTRIK_DEBIAN_BUILDFLAGS=ON \
+        -DOSTRIK_BUILD_TESTS=OFF -DOSTRIK_BUILD_BENCH=OFF &&
+        env "${rebuild_env[@]}" cmake --build "$copy/$relative" --target ostrik_webview -j "$(nproc)"
+} >"$E2E_ARTIFACTS/$E2E_NAME.rebuild.log" 2>&1 ||
+    e2e_fail "the copy of the tree did not build:"$'\n'"$(tail -n 20 "$E2E_ARTIFACTS/$E2E_NAME.rebuild.log")"
+"$(cached CMAKE_STRIP)" -o "$E2E_WORK/plugin-again.so" "$copy/$relative/libostrik_webview.so"
+cmp -s "$root/$plugin_dir/libostrik_webview.so" "$E2E_WORK/plugin-again.so" ||
+    e2e_fail "the plug-in compiled in $copy differs from the package's:"$'\n'"$(
+        cmp "$root/$plugin_dir/libostrik_webview.so" "$E2E_WORK/plugin-again.so"
+        diff <(readelf --notes "$root/$plugin_dir/libostrik_webview.so") <(readelf --notes "$E2E_WORK/plugin-again.so"))"
+e2e_log "reproducible: every file dated $time, a second package the same" \
+    "($(sha256sum <"$deb" | cut -c1-16)...), the plug-in built in another folder ($((SECONDS - started)) s) the same"
 e2e_log "passed"
