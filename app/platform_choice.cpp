@@ -31,17 +31,12 @@ const char *chosenPlatform(std::span<const char *const> arguments, const char *q
     return isEmpty(qpaPlatform) ? nullptr : qpaPlatform;
 }
 
-bool choosesPlatform(std::span<const char *const> arguments, const char *qpaPlatform)
-{
-    return chosenPlatform(arguments, qpaPlatform) != nullptr;
-}
-
 } // namespace
 
 std::optional<std::string_view> preferredPlatforms(std::span<const char *const> arguments,
                                                    const char *qpaPlatform, const char *display)
 {
-    if (choosesPlatform(arguments, qpaPlatform) || isEmpty(display))
+    if (chosenPlatform(arguments, qpaPlatform) || isEmpty(display))
         return std::nullopt;
     return "xcb;wayland";
 }
